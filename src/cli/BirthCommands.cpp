@@ -1,0 +1,110 @@
+// house, bazi, pillars: the birth inputs of the main window as options.
+#include "CommandTable.h"
+
+#include "bazi/FourPillars.h"
+#include "bazi/FourPillarsReport.h"
+#include "house/HouseReport.h"
+#include "shell/BirthInput.h"
+#include "shell/DateText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <memory>
+
+namespace orvane::cli {
+
+namespace {
+
+// Options named after the main window's inputs; an empty value behaves as an empty input box.
+std::shared_ptr<BirthInput> AddBirthOptions(CLI::App& app) {
+    auto input = std::make_shared<BirthInput>();
+    app.add_option("--sex", input->sex, "性别: 男 or 女")->capture_default_str()->check(CLI::IsMember({"男", "女"}));
+    app.add_option("--calendar", input->calendar, "公历 (Gregorian) or 农历 (lunar)")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"公历", "农历"}));
+    app.add_option("--year", input->year, "birth year")->capture_default_str();
+    app.add_option("--month", input->month, "birth month")->capture_default_str();
+    app.add_option("--day", input->day, "birth day")->capture_default_str();
+    app.add_option("--hour", input->hour, "hour item such as \"午 12\", or a bare clock hour 0..23")
+        ->capture_default_str();
+    app.add_option("--minute", input->minute, "birth minute")->capture_default_str();
+    return input;
+}
+
+// A bare clock hour becomes its item text, "12" -> "午 12".
+BirthInput Normalised(BirthInput input) {
+    if (const auto h = ParseInt(input.hour); h && *h >= 0 && *h <= 23) input.hour = HourItemText(*h);
+    return input;
+}
+
+std::vector<std::string> Names(const FourPillars& c) {
+    std::vector<std::string> names;
+    for (const auto& p : c.luckPillars) names.push_back(p.Name());
+    return names;
+}
+
+int PrintPillars(const FourPillars& c, bool json) {
+    if (json) {
+        nlohmann::ordered_json j;
+        j["year"] = c.year.Name();
+        j["month"] = c.month.Name();
+        j["day"] = c.day.Name();
+        j["hour"] = c.hour.Name();
+        j["conception"] = c.conception.Name();
+        j["beforeSectionalTerm"] = c.beforeSectionalTerm;
+        j["luckForward"] = c.luckForward;
+        j["startAge"] = c.startAge;
+        j["luckPillars"] = Names(c);
+        j["luckPillarsText"] = c.luckPillarsText;
+        j["luckNayinText"] = c.luckNayinText;
+        j["luckTenGodText"] = c.luckTenGodText;
+        j["hiddenStems"] = c.hiddenStems;
+        std::cout << j.dump() << '\n';
+        return kOk;
+    }
+    std::string luck;
+    for (const auto& n : Names(c)) luck += (luck.empty() ? "" : " ") + n;
+    std::cout << "year: " << c.year.Name() << "\nmonth: " << c.month.Name() << "\nday: " << c.day.Name()
+              << "\nhour: " << c.hour.Name() << "\nconception: " << c.conception.Name()
+              << "\nbeforeSectionalTerm: " << (c.beforeSectionalTerm ? "true" : "false")
+              << "\nluckForward: " << (c.luckForward ? "true" : "false") << "\nstartAge: " << c.startAge
+              << "\nluckPillars: " << luck << "\nluckPillarsText: " << c.luckPillarsText
+              << "\nluckNayinText: " << c.luckNayinText << "\nluckTenGodText: " << c.luckTenGodText
+              << "\nhiddenStems: " << c.hiddenStems[0] << ' ' << c.hiddenStems[1] << ' ' << c.hiddenStems[2] << ' '
+              << c.hiddenStems[3] << '\n';
+    return kOk;
+}
+
+} // namespace
+
+std::vector<Command> BirthCommands() {
+    return {
+        {"house", "the house report: 风水分析 (mode 0) or 玄空分析 (mode 1)",
+         [](CLI::App& app) -> Action {
+             auto input = AddBirthOptions(app);
+             auto mode = std::make_shared<int>(0);
+             app.add_option("--mode", *mode, "0 风水分析, 1 玄空分析")->capture_default_str()->check(CLI::Range(0, 1));
+             return [input, mode] { return Emit(WriteHouseReport(Normalised(*input), static_cast<HouseMode>(*mode))); };
+         }},
+        {"bazi", "the Four Pillars report 八字简析",
+         [](CLI::App& app) -> Action {
+             auto input = AddBirthOptions(app);
+             return [input] { return Emit(WriteFourPillarsReport(Normalised(*input))); };
+         }},
+        {"pillars", "the birth chart of the birth inputs",
+         [](CLI::App& app) -> Action {
+             auto input = AddBirthOptions(app);
+             auto json = std::make_shared<bool>(false);
+             app.add_flag("--json", *json, "print one JSON object");
+             return [input, json] {
+                 auto resolved = ResolveBirth(Normalised(*input));
+                 if (const auto* outcome = std::get_if<Outcome>(&resolved)) return Emit(*outcome);
+                 const auto& b = std::get<Birth>(resolved);
+                 return PrintPillars(ComputeFourPillars(b.year, b.month, b.day, b.hour, b.minute, b.sex), *json);
+             };
+         }},
+    };
+}
+
+} // namespace orvane::cli

@@ -1,0 +1,102 @@
+// lunar, gregorian, term, term-of, jq: the lunar conversion and the solar terms.
+#include "CommandTable.h"
+
+#include "calendar/CalendarCore.h"
+#include "calendar/SolarTerms.h"
+#include "shell/DateText.h"
+#include "shell/Query.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <memory>
+
+namespace orvane::cli {
+
+namespace {
+
+// A date argument, or the conversion error on stderr.
+std::optional<DateTime> DateArgument(const std::string& text) {
+    const auto date = ParseDate(text);
+    if (!date) std::cerr << NotADateMessage(text) << '\n';
+    return date;
+}
+
+} // namespace
+
+std::vector<Command> CalendarCommands() {
+    return {
+        {"lunar", "the lunar date of a Gregorian date (0 0 0 outside 1900-01-31..2100-12-31)",
+         [](CLI::App& app) -> Action {
+             auto date = std::make_shared<std::string>();
+             auto json = std::make_shared<bool>(false);
+             app.add_option("DATE", *date, "Gregorian date yyyy-MM-dd")->required();
+             app.add_flag("--json", *json, "print one JSON object");
+             return [date, json] {
+                 const auto d = DateArgument(*date);
+                 if (!d) return static_cast<int>(kFailure);
+                 const auto l = GregorianToLunar(*d);
+                 if (*json)
+                     std::cout << nlohmann::ordered_json{{"year", l.year}, {"month", l.month}, {"day", l.day},
+                                                         {"leap", l.leap}}
+                                      .dump()
+                               << '\n';
+                 else
+                     std::cout << l.year << ' ' << l.month << ' ' << l.day << (l.leap ? " 闰" : "") << '\n';
+                 return static_cast<int>(kOk);
+             };
+         }},
+        {"gregorian", "the Gregorian date of a lunar date (0001-01-01 when it does not exist)",
+         [](CLI::App& app) -> Action {
+             auto d = std::make_shared<LunarDate>();
+             app.add_option("Y", d->year, "lunar year")->required();
+             app.add_option("M", d->month, "lunar month")->required();
+             app.add_option("D", d->day, "lunar day")->required();
+             app.add_flag("--leap", d->leap, "the date lies in the leap month");
+             return [d] {
+                 std::cout << FormatDate(LunarToGregorian(*d)) << '\n';
+                 return static_cast<int>(kOk);
+             };
+         }},
+        {"term", "the formula moment of solar term K (0 = 小寒 .. 23 = 冬至) of a year",
+         [](CLI::App& app) -> Action {
+             auto year = std::make_shared<int>();
+             auto k = std::make_shared<int>();
+             app.add_option("YEAR", *year, "Gregorian year")->required()->check(CLI::Range(1, 9999));
+             app.add_option("K", *k, "term index 0..23")->required()->check(CLI::Range(0, 23));
+             return [year, k] {
+                 std::cout << FormatDateTimeMs(SolarTermMoment(*year, *k)) << '\n';
+                 return static_cast<int>(kOk);
+             };
+         }},
+        {"term-of", "the solar term that falls on a date, or an empty line",
+         [](CLI::App& app) -> Action {
+             auto date = std::make_shared<std::string>();
+             app.add_option("DATE", *date, "Gregorian date yyyy-MM-dd")->required();
+             return [date] {
+                 const auto d = DateArgument(*date);
+                 if (!d) return static_cast<int>(kFailure);
+                 std::cout << SolarTermOfDate(*d) << '\n';
+                 return static_cast<int>(kOk);
+             };
+         }},
+        {"jq", "the solar-term moments of a year from Tgcode.dll (Beijing time)",
+         [](CLI::App& app) -> Action {
+             auto year = std::make_shared<int>();
+             app.add_option("YEAR", *year, "Gregorian year")->required();
+             return [year] {
+                 try {
+                     const auto rows = QueryRows(DataFile::Tgcode, "select JQ, SJ from JQ where YearA = ? order by rowid",
+                                                 {static_cast<long long>(*year)}, 64);
+                     for (const auto& row : rows) std::cout << row[0].text << '\t' << row[1].text << '\n';
+                     return static_cast<int>(kOk);
+                 } catch (const QueryError& e) {
+                     std::cerr << "无法读取 Tgcode.dll 的节气表：" << e.what() << '\n';
+                     return static_cast<int>(kFailure);
+                 }
+             };
+         }},
+    };
+}
+
+} // namespace orvane::cli

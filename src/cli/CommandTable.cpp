@@ -1,0 +1,31 @@
+#include "CommandTable.h"
+
+#include <iostream>
+
+namespace orvane::cli {
+
+std::vector<Command> CommandTable() {
+    std::vector<Command> table;
+    for (auto group : {BirthCommands, CalendarCommands, TextCommands})
+        for (auto& c : group()) table.push_back(std::move(c));
+    return table;
+}
+
+void PrintLines(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) std::cout << line << '\n';
+}
+
+int Emit(const Outcome& outcome) {
+    switch (outcome.kind) {
+    case Outcome::Kind::Report: PrintLines(outcome.lines); return kOk;
+    case Outcome::Kind::Prompt: std::cerr << outcome.message << '\n'; return kPrompt;
+    case Outcome::Kind::Error: std::cerr << outcome.message << '\n'; return kFailure;
+    case Outcome::Kind::Abort: std::cerr << outcome.message << '\n'; return kFailure;
+    case Outcome::Kind::NotFound:
+        if (!outcome.message.empty()) std::cerr << outcome.message << '\n';
+        return kNotFound;
+    }
+    return kFailure;
+}
+
+} // namespace orvane::cli

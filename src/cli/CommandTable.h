@@ -1,0 +1,37 @@
+#pragma once
+// The command table of orvane-cli: each command adds its subcommand and says what to run when chosen.
+#include "shell/Outcome.h"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace orvane::cli {
+
+// Exit codes of the command-line contract.
+enum ExitCode : int { kOk = 0, kFailure = 1, kPrompt = 2, kNotFound = 3, kUsage = 64 };
+
+using Action = std::function<int()>;
+
+struct Command {
+    std::string name;
+    std::string description;
+    // Declares the subcommand's arguments and returns the action to run once they are parsed.
+    std::function<Action(CLI::App&)> define;
+};
+
+// Every command, in the order --help lists them. Each group lives in a file of its own.
+std::vector<Command> CommandTable();
+std::vector<Command> BirthCommands();    // house, bazi, pillars
+std::vector<Command> CalendarCommands(); // lunar, gregorian, term, term-of, jq
+std::vector<Command> TextCommands();     // boneweight, personality, lookup
+
+// Prints an outcome: report lines on stdout (exit 0), a prompt on stderr (exit 2), an error on stderr (exit 1),
+// a silent abort (exit 1), nothing found (exit 3).
+int Emit(const Outcome& outcome);
+void PrintLines(const std::vector<std::string>& lines);
+
+} // namespace orvane::cli

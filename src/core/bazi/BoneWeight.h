@@ -1,0 +1,21 @@
+#pragma once
+// The bone-weight fortune (称骨): weights of the lunar year, month, day and hour add up to a verse.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+enum class BoneWeightKind { Weight = 0, Verse = 1, Explanation = 2 };
+
+// The total weight as text, at most fifteen significant digits ("3.1", "5").
+std::string BoneWeightTotalText(double total);
+// The chenggu key: two digits, 两 then 钱 ("3.1" -> "31", "5" -> "50").
+std::string BoneWeightKey(std::string_view totalText);
+
+// One line of the bone-weight section; "" when no verse has the total's key.
+// Nothing (std::nullopt) when dream.dll or one of its tables cannot be read: the caller ends silently.
+std::optional<std::string> BoneWeightLine(std::string_view year, std::string_view month, std::string_view day,
+                                          std::string_view hour, BoneWeightKind kind);
+
+} // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+// The birth chart (八字): four pillars, conception pillar, luck cycles and hidden stems.
+#include "calendar/StemBranch.h"
+#include "shell/DateTime.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+struct Pillar {
+    HeavenlyStem stem = 0;
+    EarthlyBranch branch = 0;
+    std::string Name() const { return std::string(StemName(stem)) + std::string(BranchName(branch)); }
+    friend bool operator==(const Pillar&, const Pillar&) = default;
+};
+
+struct FourPillars {
+    Pillar year, month, day, hour;
+    bool beforeSectionalTerm = false; // born on a sectional term's day, before its moment
+    Pillar conception;                // 胎元
+    bool luckForward = true;          // 顺
+    int startAge = 1;                 // 起运, 1..10
+    std::array<Pillar, 10> luckPillars{}; // [0] is the month pillar itself
+    std::string luckPillarsText;
+    std::string luckNayinText;
+    std::string luckTenGodText;
+    std::array<std::string, 4> hiddenStems; // year, month, day, hour
+};
+
+// The hidden stems (藏干) of each branch, the first listed first.
+extern const std::array<std::string_view, 12> kHiddenStems;
+extern const std::array<std::string_view, 12> kSectionalTermNames;
+
+bool IsSectionalTermName(std::string_view name);
+// True when the JQ table holds exactly one sectional term on the moment's day and the moment is before it.
+bool IsBeforeSectionalTerm(int year, DateTime moment);
+
+// A valid Gregorian date from year 1 on, hour 0..23, minute 0..59; sex "男" is a man, anything else a woman.
+FourPillars ComputeFourPillars(int year, int month, int day, int hour, int minute, std::string_view sex);
+
+} // namespace orvane

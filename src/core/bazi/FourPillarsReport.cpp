@@ -1,0 +1,176 @@
+#include "bazi/FourPillarsReport.h"
+
+#include "bazi/BoneWeight.h"
+#include "bazi/FourPillars.h"
+#include "bazi/Personality.h"
+#include "calendar/StemBranch.h"
+#include "calendar/WesternSign.h"
+#include "shell/DateText.h"
+#include "shell/Gbk.h"
+#include "shell/Lookups.h"
+
+#include <array>
+#include <fmt/format.h>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::string_view kSeparator = "<-----------------------批八字内容分隔线----------------------------->";
+constexpr std::string_view kClosing = "<-----------------------以上内容只作参考----------------------------->";
+constexpr std::string_view kGap = "   ";
+const std::string kSix(6, ' ');
+const std::string kThirteen(13, ' ');
+
+// The first two characters of the cyclic year text: the year's cycle name.
+std::string YearName(int lunarYear) { return CycleName(YearCycleOffset(lunarYear)); }
+
+std::string AgeText(int years) { return fmt::format("{:02}岁", years); }
+
+// The i-th character of a text of stems (each one three-byte UTF-8 character), or "".
+std::string CharAt(std::string_view text, size_t i) {
+    return i * 3 < text.size() ? std::string(text.substr(i * 3, 3)) : std::string();
+}
+
+// A block of ten rows: rows before the first luck cycle fill the first column, the rest start one column in.
+// `cell(n)` is the text for year of life (or offset) n.
+template <class Cell>
+std::string BlockRow(int r, int q, std::string_view label, Cell cell) {
+    std::string line;
+    if (r < q) {
+        line = (r == 0 ? std::string(label) : kSix) + cell(r);
+        for (int j = 0; j <= 8; ++j) line += std::string(kGap) + cell(q + 10 * j + r);
+    } else {
+        line = kThirteen + cell(q + r);
+        for (int j = 1; j <= 8; ++j) line += std::string(kGap) + cell(q + 10 * j + r);
+    }
+    return line;
+}
+
+} // namespace
+
+std::string CountElements(std::string_view elementRow) {
+    const auto gbk = Utf8ToGbk(elementRow);
+    std::array<int, 5> counts{};
+    for (size_t start : {1u, 3u, 8u, 10u, 15u, 17u, 22u, 24u}) {
+        if (start - 1 >= gbk.size()) continue;
+        const auto slice = gbk.substr(start - 1, 2);
+        for (size_t e = 0; e < kElementNames.size(); ++e)
+            if (slice == Utf8ToGbk(kElementNames[e])) ++counts[e];
+    }
+    return fmt::format("金:占{}个, 木:占{}个, 水:占{}个, 火:占{}个, 土:占{}个", counts[0], counts[1], counts[2],
+                       counts[3], counts[4]);
+}
+
+Outcome WriteFourPillarsReport(const BirthInput& input) {
+    auto resolved = ResolveBirth(input);
+    if (auto* outcome = std::get_if<Outcome>(&resolved)) return std::move(*outcome);
+    const Birth& b = std::get<Birth>(resolved);
+
+    const LunarDate& lunar = b.lunar;
+    const std::string yearText = CyclicYearText(YearCycleOffset(lunar.year));
+    const std::string n = FormatDate(b.date);
+
+    std::vector<std::string> lines;
+    lines.push_back("年龄：" + std::to_string(b.age) + "岁");
+    lines.push_back("您出生公历：" + n.substr(0, 4) + "年" + n.substr(5, 2) + "月" + n.substr(8, 2) + "日" + b.hourText +
+                    "点" + b.minuteText + "分");
+    lines.push_back("农历：" + yearText + LunarMonthText(lunar.month, lunar.leap) + LunarDayText(lunar.day));
+    lines.push_back("属相：" + yearText.substr(yearText.find('(') + 1, 3));
+    lines.push_back("星座：" + std::string(WesternSignOfDate(b.date)));
+    lines.emplace_back(kSeparator);
+
+    const FourPillars c = ComputeFourPillars(b.year, b.month, b.day, b.hour, b.minute, b.sex);
+    const int q = c.startAge;
+    const std::string ys(StemName(c.year.stem)), yb(BranchName(c.year.branch));
+    const std::string ms(StemName(c.month.stem)), mb(BranchName(c.month.branch));
+    const std::string ds(StemName(c.day.stem)), db(BranchName(c.day.branch));
+    const std::string hs(StemName(c.hour.stem)), hb(BranchName(c.hour.branch));
+    const auto tg = [&](const std::string& stem) { return TenGodOf(ds + stem); };
+    const std::string gap(kGap);
+
+    lines.push_back("胎元：" + c.conception.Name() + "(" + NayinOf(c.conception.Name()) + ")");
+    lines.push_back("起运：" + std::to_string(q) + "岁");
+    lines.push_back("十神：" + tg(ys) + gap + tg(ms) + gap + "日元" + gap + tg(hs));
+    lines.push_back("八字：" + ys + yb + gap + ms + mb + gap + ds + db + gap + hs + hb);
+
+    // Hidden stems: the first of each branch on one line, the second and third below, seven blanks where absent.
+    std::string first = "遁藏：";
+    for (size_t p = 0; p < 4; ++p) {
+        const auto h = CharAt(c.hiddenStems[p], 0);
+        first += h + tg(h) + (p < 3 ? " " : "");
+    }
+    lines.push_back(first);
+    for (size_t i : {1u, 2u}) {
+        std::string line = kSix;
+        for (size_t p = 0; p < 4; ++p) {
+            const auto h = CharAt(c.hiddenStems[p], i);
+            line += h.empty() ? std::string(7, ' ') : h + tg(h) + " ";
+        }
+        lines.push_back(line);
+    }
+
+    const auto e = [](const std::string& ch) { return ElementOfCharacter(ch); };
+    const std::string elements =
+        e(ys) + e(yb) + gap + e(ms) + e(mb) + gap + e(ds) + e(db) + gap + e(hs) + e(hb);
+    lines.push_back("五行：" + elements);
+    lines.push_back("纳音：" + NayinOf(ys + yb) + " " + NayinOf(ms + mb) + " " + NayinOf(ds + db) + " " +
+                    NayinOf(hs + hb));
+    lines.push_back(c.luckNayinText);
+    lines.push_back(c.luckTenGodText);
+    lines.push_back("大运：" + c.luckPillarsText);
+
+    if (q == 1) {
+        lines.emplace_back("      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
+    } else {
+        std::string header = kSix + "1-" + std::to_string(q - 1) + "岁";
+        for (int j = 0; j <= 8; ++j) header += gap + std::to_string(q + 10 * j) + "岁";
+        lines.push_back(header);
+    }
+    std::string starts = "始于：" + std::to_string(b.year);
+    for (int j = 0; j <= 8; ++j) starts += gap + std::to_string(b.year + q + 10 * j);
+    lines.push_back(starts);
+    lines.emplace_back();
+
+    // Years of life: the first column before the first luck cycle, then a column per cycle.
+    for (int r = 0; r < 10; ++r)
+        lines.push_back(BlockRow(r, q, "流年：", [&](int k) { return YearName(lunar.year + k); }));
+    lines.emplace_back();
+
+    // Minor luck (小运): the hour pillar moved one step per year of life, with the age under it.
+    const int step = c.luckForward ? 1 : -1;
+    const auto minorLuck = [&](int k) {
+        return std::string(StemName(c.hour.stem + step * k)) + std::string(BranchName(c.hour.branch + step * k));
+    };
+    for (int r = 0; r < 10; ++r) {
+        lines.push_back(BlockRow(r, q, "小运：", minorLuck));
+        lines.push_back(BlockRow(r, q, kSix, AgeText));
+    }
+
+    lines.push_back("八字五行个数：" + CountElements(elements));
+
+    lines.emplace_back(kSeparator);
+    lines.emplace_back("袁天罡称骨算命：");
+    // Born on a sectional term's day before its moment: the bone weight takes the previous month.
+    int boneMonth = lunar.month;
+    if (c.beforeSectionalTerm) boneMonth = lunar.month == 1 ? 12 : lunar.month - 1;
+    for (auto kind : {BoneWeightKind::Weight, BoneWeightKind::Verse, BoneWeightKind::Explanation}) {
+        const auto line = BoneWeightLine(std::to_string(lunar.year), std::to_string(boneMonth),
+                                         std::to_string(lunar.day), std::to_string(b.hour), kind);
+        if (!line) return Outcome::AbortOf("无法读取称骨数据（dream.dll）。");
+        lines.push_back(*line);
+    }
+
+    lines.emplace_back(kSeparator);
+    lines.emplace_back();
+    lines.emplace_back("性格简评：");
+    lines.push_back("    " + PersonalityText(b.month, b.day));
+    lines.emplace_back();
+    lines.emplace_back(kSeparator);
+    lines.emplace_back();
+    lines.emplace_back();
+    lines.emplace_back(kClosing);
+    return Outcome::Lines(std::move(lines));
+}
+
+} // namespace orvane

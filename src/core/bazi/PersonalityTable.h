@@ -1,0 +1,16 @@
+#pragma once
+// Birthday personality texts: keys 1..31 are day-of-month texts, 100*M+D the birthday texts.
+#include <span>
+#include <string_view>
+
+namespace orvane::bazi {
+
+struct PersonalityEntry {
+    int key;
+    std::string_view text;
+};
+
+// All entries, sorted by key.
+std::span<const PersonalityEntry> PersonalityEntries();
+
+} // namespace orvane::bazi

@@ -1,0 +1,46 @@
+#include "calendar/SolarTerms.h"
+
+#include "calendar/StemBranch.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace orvane {
+
+const std::array<int, 24> kSolarTermMinutes{0,      21208,  42467,  63836,  85337,  107014, 128867, 150921,
+                                            173149, 195551, 218072, 240693, 263343, 285989, 308563, 331033,
+                                            353350, 375494, 397447, 419210, 440795, 462224, 483532, 504758};
+
+namespace {
+
+constexpr double kMsPerDay = 86400000.0;
+const DateTime kTermBase = DateTime::FromParts(1900, 1, 6, 2, 5);
+
+constexpr std::int64_t kPreciseMoments[] = {
+#include "calendar/SolarTermMomentTable.inc"
+};
+static_assert(std::size(kPreciseMoments) == (kLastTermYear - kFirstTermYear + 1) * 24);
+
+} // namespace
+
+DateTime SolarTermMoment(int year, int term) {
+    // Rounded to the nearest millisecond, ties to even.
+    const double n = std::nearbyint((year - 1900) * 31556925974.7 + kSolarTermMinutes[static_cast<size_t>(term)] * 60000.0);
+    return DateTime((kTermBase.Days() * kMsPerDay + n) / kMsPerDay);
+}
+
+std::string_view SolarTermOfDate(DateTime date) {
+    const auto ymd = date.Ymd();
+    const int y = static_cast<int>(ymd.year());
+    const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    for (int k : {2 * m - 2, 2 * m - 1})
+        if (SolarTermMoment(y, k).WholeDate() == date) return SolarTermName(k);
+    return {};
+}
+
+DateTime PreciseSolarTermMoment(int year, int term) {
+    const auto seconds = kPreciseMoments[(year - kFirstTermYear) * 24 + term];
+    return DateTime(static_cast<double>(seconds) / 86400.0 + DateTime::kEpochToUnixDays);
+}
+
+} // namespace orvane

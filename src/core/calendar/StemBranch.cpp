@@ -1,0 +1,47 @@
+#include "calendar/StemBranch.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kDigits{"", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+
+} // namespace
+
+std::string_view StemName(HeavenlyStem s) { return kStemNames[static_cast<size_t>(Mod(s, 10))]; }
+std::string_view BranchName(EarthlyBranch b) { return kBranchNames[static_cast<size_t>(Mod(b, 12))]; }
+std::string_view ZodiacAnimal(EarthlyBranch b) { return kAnimalNames[static_cast<size_t>(Mod(b, 12))]; }
+
+std::string BranchWithAnimal(EarthlyBranch b) {
+    return std::string(BranchName(b)) + std::string(ZodiacAnimal(b));
+}
+
+std::string CycleName(CycleIndex i) { return std::string(StemName(i)) + std::string(BranchName(i)); }
+
+std::string CyclicYearText(int n) {
+    return std::string(StemName(n)) + std::string(BranchName(n)) + "(" + std::string(ZodiacAnimal(n)) + "年)";
+}
+
+std::string LunarMonthText(int month, bool leap) {
+    std::string text;
+    if (month >= 1 && month <= 10) text = kDigits[static_cast<size_t>(month)];
+    else if (month == 11 || month == 12) text = std::string("十") + std::string(kDigits[static_cast<size_t>(month - 10)]);
+    if (leap) text = "闰" + text;
+    return text + "月";
+}
+
+std::string LunarDayText(int day) {
+    if (day >= 1 && day <= 10) return "初" + std::string(kDigits[static_cast<size_t>(day)]);
+    if (day >= 11 && day <= 19) return "十" + std::string(kDigits[static_cast<size_t>(day - 10)]);
+    if (day == 20) return "二十";
+    if (day >= 21 && day <= 29) return "廿" + std::string(kDigits[static_cast<size_t>(day - 20)]);
+    if (day == 30) return "三十";
+    return {};
+}
+
+std::string_view SolarTermName(int index) {
+    if (index < 0 || index >= 24) return {};
+    return kSolarTermNames[static_cast<size_t>(index)];
+}
+
+} // namespace orvane

@@ -1,0 +1,12 @@
+#pragma once
+// The house report: "风水分析" (mode 0, the Eight Mansions analysis) and "玄空分析" (mode 1, the header alone).
+#include "shell/BirthInput.h"
+#include "shell/Outcome.h"
+
+namespace orvane {
+
+enum class HouseMode { FengShui = 0, XuanKong = 1 };
+
+Outcome WriteHouseReport(const BirthInput& input, HouseMode mode);
+
+} // namespace orvane

@@ -1,0 +1,82 @@
+#include "shell/BirthInput.h"
+
+#include "calendar/CalendarCore.h"
+#include "calendar/StemBranch.h"
+#include "shell/Clock.h"
+#include "shell/DateText.h"
+#include "shell/Gbk.h"
+
+#include <fmt/format.h>
+
+namespace orvane {
+
+const char* const kOutOfRangeMessage =
+    "出生日期超出可推算的范围：公历须在1900年1月31日至2100年12月31日之间，农历须为1901年至2099年间实有的日期。";
+
+std::string HourItemText(int hour) {
+    return std::string(BranchName(((hour + 1) / 2) % 12)) + " " + std::to_string(hour);
+}
+
+namespace {
+
+struct Failure {
+    Outcome outcome;
+};
+
+int ToInt(std::string_view text) {
+    if (const auto v = ParseInt(text)) return *v;
+    throw Failure{Outcome::ErrorOf(NotAnIntegerMessage(text))};
+}
+
+// The hour item's text from its fourth GBK byte, two bytes at most: the clock hour after branch and blank.
+std::string ClockHourText(std::string_view hourItem) {
+    const auto gbk = Utf8ToGbk(hourItem);
+    return gbk.size() > 3 ? GbkToUtf8(gbk.substr(3, 2)) : std::string();
+}
+
+} // namespace
+
+std::variant<Birth, Outcome> ResolveBirth(const BirthInput& input) {
+    const std::string y(Trim(input.year)), m(Trim(input.month)), d(Trim(input.day)), h(Trim(input.hour));
+    if (y.empty()) return Outcome::PromptOf(kPromptYear);
+    if (m.empty()) return Outcome::PromptOf(kPromptMonth);
+    if (d.empty()) return Outcome::PromptOf(kPromptDay);
+    if (h.empty()) return Outcome::PromptOf(kPromptHour);
+
+    try {
+        Birth b;
+        if (Trim(input.calendar) == kCalendarItems[0]) {
+            b.dateText = y + "-" + m + "-" + d;
+        } else {
+            // A lunar input is an ordinary month: a leap month cannot be entered.
+            const auto g = LunarToGregorian({ToInt(y), ToInt(m), ToInt(d), false});
+            b.dateText = FormatDate(g);
+        }
+        const auto date = ParseDate(b.dateText);
+        if (!date) return Outcome::ErrorOf(NotADateMessage(b.dateText));
+        b.date = *date;
+        b.year = b.date.Year();
+        b.month = b.date.Month();
+        b.day = b.date.DayOfMonth();
+
+        b.lunar = GregorianToLunar(b.date);
+        if (b.lunar.IsZero()) return Outcome::ErrorOf(kOutOfRangeMessage);
+
+        b.hourText = ClockHourText(h);
+        b.hour = ToInt(b.hourText);
+        if (b.hour < 0 || b.hour > 23) return Outcome::ErrorOf(fmt::format("“{}”不是有效的小时（0至23）。", b.hourText));
+        b.minuteText = input.minute;
+        const std::string minute(Trim(input.minute));
+        b.minute = ToInt(minute);
+        if (b.minute < 0 || b.minute > 59) return Outcome::ErrorOf(fmt::format("“{}”不是有效的分钟（0至59）。", minute));
+
+        b.sex = std::string(Trim(input.sex));
+        b.female = b.sex != kSexItems[0];
+        b.age = Now().Year() - ToInt(b.dateText.substr(0, 4));
+        return b;
+    } catch (const Failure& f) {
+        return f.outcome;
+    }
+}
+
+} // namespace orvane

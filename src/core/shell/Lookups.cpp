@@ -1,0 +1,22 @@
+#include "shell/Lookups.h"
+
+#include "shell/DateText.h"
+#include "shell/Query.h"
+
+namespace orvane {
+
+std::string ElementOfCharacter(std::string_view character) {
+    const std::string pattern = "%" + std::string(Trim(character)) + "%";
+    return QueryFirstText(DataFile::Tgcode, "select wh from hzwh where hz like ? order by rowid limit 1", {pattern});
+}
+
+std::string TenGodOf(std::string_view stemPair) {
+    return QueryFirstText(DataFile::Tgcode, "select ShiShen from Shishen where jiazi = ? order by rowid limit 1",
+                          {stemPair});
+}
+
+std::string NayinOf(std::string_view pillar) {
+    return QueryFirstText(DataFile::Tgcode, "select layin from jiazi where jiazi = ? order by rowid limit 1", {pillar});
+}
+
+} // namespace orvane

@@ -1,0 +1,111 @@
+#include "SolarTermEphemeris.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace orvane::tools;
+
+namespace {
+
+constexpr std::int64_t kMoments[] = {
+#include "src/core/calendar/SolarTermMomentTable.inc"
+};
+constexpr int kYears = kSolarTermLastYear - kSolarTermFirstYear + 1;
+static_assert(std::size(kMoments) == kYears * 24);
+
+struct Row {
+    int year;
+    std::string name, when;
+};
+
+std::vector<Row> LoadTable() {
+    std::ifstream in(ORVANE_SOURCE_DIR "/data/Tgcode/JQ.tsv", std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "YearA\tJQ\tSJ");
+    std::vector<Row> rows;
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        Row r;
+        std::string year;
+        std::getline(f, year, '\t');
+        std::getline(f, r.name, '\t');
+        std::getline(f, r.when);
+        r.year = std::stoi(year);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// Beijing seconds of "yyyy-MM-dd HH:mm[:ss]".
+std::int64_t Parse(const std::string& s) {
+    int y, mo, d, h, mi, sec = 0;
+    EXPECT_GE(std::sscanf(s.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &sec), 5) << s;
+    using namespace std::chrono;
+    const sys_days day{year{y} / mo / d};
+    return (day.time_since_epoch() + hours{h} + minutes{mi} + seconds{sec}) / seconds{1};
+}
+
+}  // namespace
+
+TEST(SolarTerms, DeltaTPolynomialsJoinUp) {
+    EXPECT_DOUBLE_EQ(DeltaTSeconds(2000.0), 63.86);
+    for (double y : {1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0, 2150.0})
+        EXPECT_NEAR(DeltaTSeconds(y - 1e-9), DeltaTSeconds(y), 0.1) << y;
+}
+
+TEST(SolarTerms, GeneratorReproducesCommittedTable) {
+    const auto rows = LoadTable();
+    ASSERT_EQ(rows.size(), std::size(kMoments));
+    for (int year : {1900, 1901, 1949, 1984, 2000, 2024, 2033, 2057, 2099, 2100})
+        for (int k = 0; k < 24; ++k) {
+            const Row& r = rows[(year - kSolarTermFirstYear) * 24 + k];
+            EXPECT_EQ(r.year, year);
+            EXPECT_EQ(r.name, kSolarTermNames[k]);
+            EXPECT_EQ(r.when, FormatBeijingSeconds(SolarTermBeijingSeconds(year, k))) << year << ' ' << k;
+        }
+}
+
+TEST(SolarTerms, PublishedMomentsWithinAMinute) {
+    const struct { int year, k; const char* published; } cases[] = {
+        {1984, 2, "1984-02-04 23:19"},
+        {2024, 2, "2024-02-04 16:27"},
+        {2000, 23, "2000-12-21 21:37"},
+        {2050, 11, "2050-06-21 11:33"},
+    };
+    for (const auto& c : cases) {
+        const std::int64_t diff = SolarTermBeijingSeconds(c.year, c.k) - Parse(c.published);
+        EXPECT_LE(std::llabs(diff), 60) << c.published << " differs by " << diff << " s";
+    }
+}
+
+TEST(SolarTerms, CommittedTablesAgreeAndAreOrdered) {
+    const auto rows = LoadTable();
+    ASSERT_EQ(rows.size(), std::size(kMoments));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const int k = static_cast<int>(i % 24);
+        SCOPED_TRACE(r.when);
+        EXPECT_EQ(r.year, kSolarTermFirstYear + static_cast<int>(i / 24));
+        EXPECT_EQ(r.name, kSolarTermNames[k]);
+        EXPECT_EQ(Parse(r.when), kMoments[i]);
+        // Terms 2m-2 and 2m-1 fall in month m of their own year.
+        int y = 0, m = 0;
+        std::sscanf(r.when.c_str(), "%d-%d", &y, &m);
+        EXPECT_EQ(y, r.year);
+        EXPECT_EQ(m, k / 2 + 1);
+        // Consecutive terms are 14.5 to 16 days apart.
+        if (i > 0) {
+            EXPECT_GT(kMoments[i] - kMoments[i - 1], 14.5 * 86400);
+            EXPECT_LT(kMoments[i] - kMoments[i - 1], 16.0 * 86400);
+        }
+    }
+}

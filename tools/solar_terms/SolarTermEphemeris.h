@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvane::tools {
+
+inline constexpr int kSolarTermFirstYear = 1900;
+inline constexpr int kSolarTermLastYear = 2100;
+
+// Term k reaches apparent solar longitude (285 + 15k) mod 360 degrees.
+inline constexpr std::array<std::string_view, 24> kSolarTermNames = {
+    "小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨",
+    "立夏", "小满", "芒种", "夏至", "小暑", "大暑", "立秋", "处暑",
+    "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+
+// TT - UT in seconds at a decimal year (Espenak-Meeus polynomials).
+double DeltaTSeconds(double decimalYear);
+
+// Apparent geocentric ecliptic longitude of the Sun (true equinox and
+// ecliptic of date), radians in [0, 2pi), at TT Julian date tt1 + tt2.
+double ApparentSolarLongitude(double tt1, double tt2);
+
+// Moment of term k (0..23) of Gregorian year `year`, as seconds since
+// 1970-01-01 00:00:00 Beijing wall-clock time (Unix UTC seconds + 28800).
+std::int64_t SolarTermBeijingSeconds(int year, int k);
+
+// "yyyy-MM-dd HH:mm:ss" of a Beijing-seconds value.
+std::string FormatBeijingSeconds(std::int64_t beijingSeconds);
+
+}  // namespace orvane::tools
