@@ -18,11 +18,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption screenshot("screenshot", "Show the main window, save a PNG of it to FILE and exit.",
                                         "FILE");
     parser.addOption(screenshot);
+    const QCommandLineOption report("report", "Run an analysis at start: 风水分析, 玄空分析 or 八字简析.", "CAPTION");
+    parser.addOption(report);
     parser.process(app);
 
     orvane::app::TFrmmain window;
     orvane::app::InstallMessageBoxSink(&window);
     window.show();
+    if (parser.isSet(report)) window.commands().Run(parser.value(report));
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);

@@ -1,0 +1,287 @@
+// The birth chart: year and month boundaries with the JQ correction, day and hour pillars, luck cycles,
+// hidden stems and the JQ lookup itself.
+#include "bazi/FourPillars.h"
+#include "shell/DataFile.h"
+#include "shell/Query.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder of its own for one test: the core reads only what the test puts there.
+class PillarsDataFolder {
+public:
+    PillarsDataFolder() {
+        std::string name = (fs::temp_directory_path() / "orvane_pillars_XXXXXX").string();
+        if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = name;
+        CloseDataConnections();
+        SetDataFolder(path_);
+    }
+    ~PillarsDataFolder() {
+        CloseDataConnections();
+        SetDataFolder({});
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    PillarsDataFolder(const PillarsDataFolder&) = delete;
+    PillarsDataFolder& operator=(const PillarsDataFolder&) = delete;
+
+    // Tgcode.dll with the real schema and the given JQ rows, each "(YearA, 'JQ', 'SJ')".
+    void CreateTgcode(const std::vector<std::string>& jqRows) const {
+        std::ifstream schemaFile(fs::path(ORVANE_SOURCE_DIR) / "data" / "Tgcode" / "schema.sql");
+        std::stringstream schema;
+        schema << schemaFile.rdbuf();
+        SQLite::Database db((path_ / "Tgcode.dll").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(schema.str());
+        for (const auto& row : jqRows) db.exec("insert into JQ (YearA, JQ, SJ) values " + row);
+    }
+
+private:
+    fs::path path_;
+};
+
+// --- year and month -------------------------------------------------------------------------------------------
+
+struct YearMonthCase {
+    int y, m, d, h, min;
+    bool before;
+    const char* year;
+    const char* month;
+};
+
+// The real JQ table: 立春 1984 at 1984-02-04 23:18:45, 小寒 1990 at 1990-01-05 22:33:14.
+TEST(FourPillarsYearMonth, FixedBoundariesCorrectedOnlyOnTheTermDay) {
+    const YearMonthCase cases[] = {
+        {1984, 2, 4, 12, 0, true, "癸亥", "乙丑"},   // before 立春: T = 203
+        {1984, 2, 4, 23, 18, true, "癸亥", "乙丑"},  // 23:18:00 is still before 23:18:45
+        {1984, 2, 4, 23, 30, false, "甲子", "丙寅"}, // 甲 year starts with 丙寅
+        {1984, 2, 3, 23, 59, false, "癸亥", "乙丑"},
+        {1990, 1, 5, 23, 0, false, "己巳", "丙子"},  // after 小寒 but T = 105 is still 子
+        {1990, 1, 6, 0, 30, false, "己巳", "丁丑"},
+        {1990, 12, 10, 8, 0, false, "庚午", "戊子"}, // 子 at the end of the chart year
+        {1991, 1, 3, 8, 0, false, "庚午", "戊子"},   // before 6 January: previous chart year, same 子 month
+        {1990, 2, 2, 12, 0, false, "己巳", "丁丑"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.h << ":" << c.min);
+        const auto chart = ComputeFourPillars(c.y, c.m, c.d, c.h, c.min, "男");
+        EXPECT_EQ(chart.beforeSectionalTerm, c.before);
+        EXPECT_EQ(chart.year.Name(), c.year);
+        EXPECT_EQ(chart.month.Name(), c.month);
+    }
+}
+
+TEST(FourPillarsYearMonth, WithoutTgcodeTheTableAloneDecides) {
+    PillarsDataFolder folder; // no Tgcode.dll
+    const auto fourth = ComputeFourPillars(1984, 2, 4, 12, 0, "男");
+    EXPECT_FALSE(fourth.beforeSectionalTerm);
+    EXPECT_EQ(fourth.year.Name(), "甲子");
+    EXPECT_EQ(fourth.month.Name(), "丙寅");
+
+    const auto third = ComputeFourPillars(1984, 2, 3, 23, 59, "男");
+    EXPECT_FALSE(third.beforeSectionalTerm);
+    EXPECT_EQ(third.year.Name(), "癸亥");
+    EXPECT_EQ(third.month.Name(), "乙丑");
+}
+
+// --- day and hour ---------------------------------------------------------------------------------------------
+
+TEST(FourPillarsDayHour, DayKeepsTheCalendarDateAndHourFollowsTheDayStem) {
+    struct Case {
+        int y, m, d, h, min;
+        const char* day;
+        const char* hour;
+    };
+    const Case cases[] = {
+        {2000, 1, 1, 0, 30, "戊午", "壬子"},
+        {1999, 12, 31, 23, 30, "丁巳", "庚子"}, // 23:00 keeps the date and takes 子 of the same day stem
+        {1999, 12, 31, 22, 59, "丁巳", "辛亥"},
+        {1900, 2, 20, 1, 0, "甲子", "乙丑"},
+        {1900, 3, 1, 12, 0, "癸酉", "戊午"}, // 1900 has no 29 February
+        {2000, 3, 1, 0, 0, "戊午", "壬子"},  // 2000 has one: sixty days after 1 January
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.h << ":" << c.min);
+        const auto chart = ComputeFourPillars(c.y, c.m, c.d, c.h, c.min, "女");
+        EXPECT_EQ(chart.day.Name(), c.day);
+        EXPECT_EQ(chart.hour.Name(), c.hour);
+    }
+}
+
+// --- luck cycles ----------------------------------------------------------------------------------------------
+
+TEST(FourPillarsLuck, DirectionBySexAndYinYangOfTheChartYear) {
+    struct Case {
+        int y, m, d;
+        const char* sex;
+        bool forward;
+    };
+    const Case cases[] = {
+        {1984, 7, 20, "男", true},  // 甲, yang
+        {1984, 7, 20, "女", false},
+        {1985, 7, 20, "男", false}, // 乙, yin
+        {1985, 7, 20, "女", true},
+        {1985, 7, 20, "", true},    // anything but 男 is a woman
+        {1985, 1, 20, "男", true},  // chart year 1984
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.sex);
+        EXPECT_EQ(ComputeFourPillars(c.y, c.m, c.d, 12, 0, c.sex).luckForward, c.forward);
+    }
+}
+
+// Formula days of the sectional terms: 1984 惊蛰 03-05, 清明 04-04, 小暑 07-07, 立秋 08-07;
+// 1990 小暑 07-07, 立秋 08-08. 1984 (甲) and 1990 (庚) are yang: a man counts forward, a woman backward.
+TEST(FourPillarsLuck, StartAgeIsThreeDaysAYearFromTheNextSectionalDay) {
+    struct Case {
+        int y, m, d;
+        const char* sex;
+        int startAge;
+    };
+    const Case cases[] = {
+        {1984, 7, 6, "男", 1},  // n = 1
+        {1984, 7, 4, "男", 1},  // n = 3
+        {1984, 7, 3, "男", 2},  // n = 4
+        {1984, 3, 6, "男", 10}, // n = 29
+        {1984, 7, 8, "男", 10}, // n = 30
+        {1984, 7, 7, "男", 1},  // on the term day itself: n = 31, not 0
+        {1990, 7, 7, "男", 1},  // n = 32
+        {1984, 7, 8, "女", 1},  // backward, n = 1
+        {1984, 8, 6, "女", 10}, // backward, n = 30
+        {1984, 8, 7, "女", 1},  // backward from the term day, n = 31
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.sex);
+        EXPECT_EQ(ComputeFourPillars(c.y, c.m, c.d, 12, 0, c.sex).startAge, c.startAge);
+    }
+}
+
+TEST(FourPillarsLuck, TextsOfAForwardChart) {
+    const auto c = ComputeFourPillars(1984, 2, 4, 23, 30, "男"); // 甲子 丙寅 戊辰
+    ASSERT_EQ(c.day.Name(), "戊辰");
+    EXPECT_TRUE(c.luckForward);
+    EXPECT_EQ(c.conception.Name(), "丁巳");
+    EXPECT_EQ(c.luckPillars[0], c.month);
+    EXPECT_EQ(c.luckPillarsText, "丙寅   丁卯   戊辰   己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥");
+    EXPECT_EQ(c.luckNayinText,
+              "纳音：炉中火 炉中火 大林木 大林木 路旁土 路旁土 剑锋金 剑锋金 山头火 山头火 ");
+    EXPECT_EQ(c.luckTenGodText,
+              "十神：偏印   正印   比肩   劫财   食神   伤官   偏财   正财   七杀   正官   ");
+}
+
+TEST(FourPillarsLuck, BackwardChartStepsBackFromTheMonthPillar) {
+    const auto c = ComputeFourPillars(1984, 2, 4, 23, 30, "女");
+    EXPECT_FALSE(c.luckForward);
+    EXPECT_EQ(c.luckPillars[1].Name(), "乙丑");
+    EXPECT_EQ(c.luckPillarsText, "丙寅   乙丑   甲子   癸亥   壬戌   辛酉   庚申   己未   戊午   丁巳");
+}
+
+TEST(FourPillarsLuck, MissingTgcodeEmptiesThePiecesButKeepsTheSeparators) {
+    PillarsDataFolder folder;
+    const auto c = ComputeFourPillars(1984, 2, 4, 23, 30, "男");
+    EXPECT_EQ(c.luckPillarsText, "丙寅   丁卯   戊辰   己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥");
+    EXPECT_EQ(c.luckNayinText, "纳音：" + std::string(10, ' '));
+    EXPECT_EQ(c.luckTenGodText, "十神：" + std::string(30, ' '));
+}
+
+// --- hidden stems ---------------------------------------------------------------------------------------------
+
+TEST(FourPillarsHiddenStems, ChosenBranchPerPillar) {
+    struct Case {
+        int y, m, d, h;
+        std::array<std::string, 4> stems; // year, month, day, hour
+    };
+    const Case cases[] = {
+        // Month pillar 丑 and year pillar 己巳, but February is 寅 and 立春 1990-02-04 is in lunar 1990 (午).
+        {1990, 2, 2, 12, {"己丁", "甲丙戊", "辛丁戊", "己丁"}},
+        // Year pillar 壬寅, but 立春 2023-02-04 is in lunar 2023 (卯).
+        {2023, 1, 10, 10, {"乙", "癸辛己", "乙戊癸", "庚丙戊"}},
+        // The next sectional day lies outside the lunar table: lunar year 0, branch 申.
+        {1899, 12, 20, 0, {"戊庚壬", "癸", "辛丁戊", "癸"}},
+        {2150, 6, 15, 23, {"戊庚壬", "己丁", "辛丁戊", "癸"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.h);
+        EXPECT_EQ(ComputeFourPillars(c.y, c.m, c.d, c.h, 0, "男").hiddenStems, c.stems);
+    }
+}
+
+// --- far dates ------------------------------------------------------------------------------------------------
+
+TEST(FourPillarsFarDates, YearOneIsPlainArithmetic) {
+    for (const char* sex : {"男", "女"}) {
+        SCOPED_TRACE(sex);
+        const auto c = ComputeFourPillars(1, 1, 1, 0, 0, sex);
+        EXPECT_FALSE(c.beforeSectionalTerm);
+        EXPECT_EQ(c.year.Name(), "庚申"); // chart year 0
+        EXPECT_EQ(c.month.Name(), "戊子");
+        EXPECT_EQ(c.day.Name(), "己卯");
+        EXPECT_EQ(c.hour.Name(), "甲子");
+        EXPECT_EQ(c.hiddenStems[0], "戊庚壬");
+        EXPECT_GE(c.startAge, 1);
+        EXPECT_LE(c.startAge, 10);
+    }
+}
+
+// --- the JQ lookup --------------------------------------------------------------------------------------------
+
+TEST(FourPillarsJq, IsBeforeSectionalTermNeedsExactlyOneSectionalRowLaterThatDay) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool before; // for 1984-02-04 12:00:00
+    };
+    const Case cases[] = {
+        {"a minute later", {"(1984, '立春', '1984-02-04 12:01:00')"}, true},
+        {"a second later", {"(1984, '立春', '1984-02-04 12:00:01')"}, true},
+        {"at the moment", {"(1984, '立春', '1984-02-04 12:00:00')"}, false},
+        {"earlier", {"(1984, '立春', '1984-02-04 11:59:00')"}, false},
+        {"two sectional rows",
+         {"(1984, '立春', '1984-02-04 12:01:00')", "(1984, '惊蛰', '1984-02-04 18:00:00')"},
+         false},
+        {"a principal term beside", {"(1984, '立春', '1984-02-04 12:01:00')", "(1984, '雨水', '1984-02-04 11:00:00')"},
+         true},
+        {"a principal term only", {"(1984, '雨水', '1984-02-04 12:01:00')"}, false},
+        {"another day", {"(1984, '立春', '1984-02-05 12:01:00')"}, false},
+        {"another YearA", {"(1983, '立春', '1984-02-04 12:01:00')"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PillarsDataFolder folder;
+        folder.CreateTgcode(c.rows);
+        EXPECT_EQ(IsBeforeSectionalTerm(1984, DateTime::FromParts(1984, 2, 4, 12, 0)), c.before);
+    }
+}
+
+TEST(FourPillarsJq, MissingTableOrFileGivesFalse) {
+    PillarsDataFolder folder;
+    EXPECT_FALSE(IsBeforeSectionalTerm(1984, DateTime::FromParts(1984, 2, 4, 12, 0)));
+    {
+        SQLite::Database db((DataFolder() / "Tgcode.dll").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("create table other (x TEXT)");
+    }
+    EXPECT_FALSE(IsBeforeSectionalTerm(1984, DateTime::FromParts(1984, 2, 4, 12, 0)));
+}
+
+TEST(FourPillarsJq, SectionalTermNames) {
+    for (const char* name : {"立春", "惊蛰", "清明", "立夏", "芒种", "小暑", "立秋", "白露", "寒露", "立冬", "大雪", "小寒"})
+        EXPECT_TRUE(IsSectionalTermName(name)) << name;
+    for (const char* name : {"雨水", "冬至", "", "立春 ", "立"}) EXPECT_FALSE(IsSectionalTermName(name)) << name;
+}
+
+} // namespace
+} // namespace orvane
