@@ -1,10 +1,9 @@
 // The bone-weight fortune: the total of four weights names a verse in chenggu.
 #include "bazi/BoneWeight.h"
-#include "shell/DataFile.h"
 #include "shell/DateText.h"
 #include "shell/Query.h"
+#include "test_support.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,45 +16,21 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A data folder of its own for one test: the core reads only what the test puts there.
-class BoneDataFolder {
-public:
-    BoneDataFolder() {
-        std::string name = (fs::temp_directory_path() / "orvane_bone_XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = name;
-        CloseDataConnections();
-        SetDataFolder(path_);
-    }
-    ~BoneDataFolder() {
-        CloseDataConnections();
-        SetDataFolder({});
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    BoneDataFolder(const BoneDataFolder&) = delete;
-    BoneDataFolder& operator=(const BoneDataFolder&) = delete;
-
-    // dream.dll with the real schema, then the given statements.
-    void CreateDream(const std::vector<std::string>& statements) const {
-        std::ifstream schemaFile(fs::path(ORVANE_SOURCE_DIR) / "data" / "dream" / "schema.sql");
-        std::stringstream schema;
-        schema << schemaFile.rdbuf();
-        SQLite::Database db((path_ / "dream.dll").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec(schema.str());
-        for (const auto& s : statements) db.exec(s);
-    }
-
-private:
-    fs::path path_;
-};
+// dream.dll with the real schema, then the given statements.
+void CreateDream(const test::TempDataFolder& folder, const std::vector<std::string>& statements) {
+    std::ifstream file(fs::path(ORVANE_SOURCE_DIR) / "data" / "dream" / "schema.sql");
+    std::stringstream schema;
+    schema << file.rdbuf();
+    std::string rows = "begin;";
+    for (const auto& s : statements) rows += s + ";";
+    rows += "commit;";
+    folder.CreateDb(DataFile::Dream, {"pragma synchronous = off", schema.str(), rows});
+}
 
 using Weights = std::array<std::optional<double>, 4>; // year, month, day, hour; nothing = no row for the key
 
@@ -117,8 +92,8 @@ TEST(BoneWeight, LinesFromTheTotal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BoneDataFolder folder;
-        folder.CreateDream(DreamRows(c.weights));
+        test::TempDataFolder folder;
+        CreateDream(folder, DreamRows(c.weights));
         const auto lines = AllLines();
         EXPECT_EQ(lines[0], c.weight);
         EXPECT_EQ(lines[1], c.verse);
@@ -129,15 +104,15 @@ TEST(BoneWeight, LinesFromTheTotal) {
 TEST(BoneWeight, UnreadableDreamGivesNothing) {
     {
         SCOPED_TRACE("no dream.dll");
-        BoneDataFolder folder;
+        test::TempDataFolder folder;
         for (const auto& line : AllLines()) EXPECT_EQ(line, std::nullopt);
     }
     for (const char* table : {"chenggu1", "chenggu2", "chenggu3", "chenggu4", "chenggu"}) {
         SCOPED_TRACE(table);
-        BoneDataFolder folder;
+        test::TempDataFolder folder;
         auto statements = DreamRows({0.5, 0.5, 0.7, 1.4});
         statements.push_back(std::string("drop table ") + table);
-        folder.CreateDream(statements);
+        CreateDream(folder, statements);
         for (const auto& line : AllLines()) EXPECT_EQ(line, std::nullopt);
     }
 }

@@ -1,10 +1,8 @@
 // The birth chart: year and month boundaries with the JQ correction, day and hour pillars, luck cycles,
 // hidden stems and the JQ lookup itself.
 #include "bazi/FourPillars.h"
-#include "shell/DataFile.h"
-#include "shell/Query.h"
+#include "test_support.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,45 +12,25 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A data folder of its own for one test: the core reads only what the test puts there.
-class PillarsDataFolder {
-public:
-    PillarsDataFolder() {
-        std::string name = (fs::temp_directory_path() / "orvane_pillars_XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = name;
-        CloseDataConnections();
-        SetDataFolder(path_);
-    }
-    ~PillarsDataFolder() {
-        CloseDataConnections();
-        SetDataFolder({});
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    PillarsDataFolder(const PillarsDataFolder&) = delete;
-    PillarsDataFolder& operator=(const PillarsDataFolder&) = delete;
+std::string TgcodeSchema() {
+    std::ifstream file(fs::path(ORVANE_SOURCE_DIR) / "data" / "Tgcode" / "schema.sql");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
-    // Tgcode.dll with the real schema and the given JQ rows, each "(YearA, 'JQ', 'SJ')".
-    void CreateTgcode(const std::vector<std::string>& jqRows) const {
-        std::ifstream schemaFile(fs::path(ORVANE_SOURCE_DIR) / "data" / "Tgcode" / "schema.sql");
-        std::stringstream schema;
-        schema << schemaFile.rdbuf();
-        SQLite::Database db((path_ / "Tgcode.dll").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec(schema.str());
-        for (const auto& row : jqRows) db.exec("insert into JQ (YearA, JQ, SJ) values " + row);
-    }
-
-private:
-    fs::path path_;
-};
+// Tgcode.dll with the real schema and the given JQ rows, each "(YearA, 'JQ', 'SJ')".
+void CreateTgcode(const test::TempDataFolder& folder, const std::vector<std::string>& jqRows) {
+    std::string rows = "begin;";
+    for (const auto& row : jqRows) rows += "insert into JQ (YearA, JQ, SJ) values " + row + ";";
+    rows += "commit;";
+    folder.CreateDb(DataFile::Tgcode, {"pragma synchronous = off", TgcodeSchema(), rows});
+}
 
 // --- year and month -------------------------------------------------------------------------------------------
 
@@ -86,7 +64,7 @@ TEST(FourPillarsYearMonth, FixedBoundariesCorrectedOnlyOnTheTermDay) {
 }
 
 TEST(FourPillarsYearMonth, WithoutTgcodeTheTableAloneDecides) {
-    PillarsDataFolder folder; // no Tgcode.dll
+    test::TempDataFolder folder; // no Tgcode.dll
     const auto fourth = ComputeFourPillars(1984, 2, 4, 12, 0, "男");
     EXPECT_FALSE(fourth.beforeSectionalTerm);
     EXPECT_EQ(fourth.year.Name(), "甲子");
@@ -191,7 +169,7 @@ TEST(FourPillarsLuck, BackwardChartStepsBackFromTheMonthPillar) {
 }
 
 TEST(FourPillarsLuck, MissingTgcodeEmptiesThePiecesButKeepsTheSeparators) {
-    PillarsDataFolder folder;
+    test::TempDataFolder folder;
     const auto c = ComputeFourPillars(1984, 2, 4, 23, 30, "男");
     EXPECT_EQ(c.luckPillarsText, "丙寅   丁卯   戊辰   己巳   庚午   辛未   壬申   癸酉   甲戌   乙亥");
     EXPECT_EQ(c.luckNayinText, "纳音：" + std::string(10, ' '));
@@ -261,19 +239,16 @@ TEST(FourPillarsJq, IsBeforeSectionalTermNeedsExactlyOneSectionalRowLaterThatDay
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PillarsDataFolder folder;
-        folder.CreateTgcode(c.rows);
+        test::TempDataFolder folder;
+        CreateTgcode(folder, c.rows);
         EXPECT_EQ(IsBeforeSectionalTerm(1984, DateTime::FromParts(1984, 2, 4, 12, 0)), c.before);
     }
 }
 
 TEST(FourPillarsJq, MissingTableOrFileGivesFalse) {
-    PillarsDataFolder folder;
+    test::TempDataFolder folder;
     EXPECT_FALSE(IsBeforeSectionalTerm(1984, DateTime::FromParts(1984, 2, 4, 12, 0)));
-    {
-        SQLite::Database db((DataFolder() / "Tgcode.dll").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        db.exec("create table other (x TEXT)");
-    }
+    folder.CreateDb(DataFile::Tgcode, {"create table other (x TEXT)"});
     EXPECT_FALSE(IsBeforeSectionalTerm(1984, DateTime::FromParts(1984, 2, 4, 12, 0)));
 }
 

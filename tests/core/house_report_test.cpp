@@ -2,39 +2,22 @@
 #include "house/DirectionTexts.h"
 #include "house/HouseReport.h"
 #include "shell/BirthInput.h"
-#include "shell/Clock.h"
-#include "shell/DataFile.h"
-#include "shell/Query.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace orvane {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kSeparator(kHouseSeparator);
 const std::string kWestLineKun = "命主福元属坤卦，属于西四命，宜住乾宅、坤宅、艮宅、兑宅。";
 
-// Fixes today to mid-June of a year for the lifetime of the object.
-class FixedYear {
-public:
-    explicit FixedYear(int year) : previous_(SetClock([year] { return DateTime::FromParts(year, 6, 15, 10, 0); })) {}
-    FixedYear(int year, int month, int day)
-        : previous_(SetClock([=] { return DateTime::FromParts(year, month, day, 10, 0); })) {}
-    ~FixedYear() { SetClock(previous_); }
-
-private:
-    ClockSource previous_;
-};
+DateTime On(int year, int month = 6, int day = 15) { return DateTime::FromParts(year, month, day, 10, 0); }
 
 BirthInput Gregorian(std::string year, std::string month, std::string day, std::string sex = "男") {
     BirthInput in;
@@ -66,7 +49,7 @@ std::vector<std::string> DirectionSection(std::string_view key) {
 }
 
 TEST(HouseReport, HeaderOfADefaultBirth) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     const auto lines = ReportLines(BirthInput{});
     const std::vector<std::string> header{
         "年龄：36岁", "您出生公历：1990年01月01日0点0分", "农历：己巳(蛇年)十二月初五", "属相：蛇", "星座：摩羯座",
@@ -77,7 +60,7 @@ TEST(HouseReport, HeaderOfADefaultBirth) {
 }
 
 TEST(HouseReport, FengShuiModeLayout) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     const auto lines = ReportLines(BirthInput{});
     ASSERT_EQ(lines.size(), 103u);
 
@@ -103,7 +86,7 @@ TEST(HouseReport, FengShuiModeLayout) {
 }
 
 TEST(HouseReport, XuanKongModeIsTheHeaderAlone) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     const auto full = ReportLines(BirthInput{});
     const auto header = ReportLines(BirthInput{}, HouseMode::XuanKong);
     ASSERT_EQ(header.size(), 7u);
@@ -113,7 +96,7 @@ TEST(HouseReport, XuanKongModeIsTheHeaderAlone) {
 // Before the lunar new year but also before 立春: the animal and the trigram follow lunar year 1990,
 // the na-yin the year pillar 己巳.
 TEST(HouseReport, LunarYearGivesAnimalAndTrigramWhileYearPillarGivesNayin) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     const auto lines = ReportLines(Gregorian("1990", "1", "30"));
     EXPECT_EQ(Line(lines, 2), "农历：庚午(马年)一月初四");
     EXPECT_EQ(Line(lines, 3), "属相：马");
@@ -122,7 +105,7 @@ TEST(HouseReport, LunarYearGivesAnimalAndTrigramWhileYearPillarGivesNayin) {
 }
 
 TEST(HouseReport, LifeTrigramBySex) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     const struct {
         const char* year;
         const char* month;
@@ -141,7 +124,7 @@ TEST(HouseReport, LifeTrigramBySex) {
 }
 
 TEST(HouseReport, MansionOfTheLunarDate) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     const struct {
         BirthInput input;
         const char* lunarLine;
@@ -163,7 +146,7 @@ TEST(HouseReport, MansionOfTheLunarDate) {
 
 // A lunar input is the ordinary month; the Gregorian line shows the converted date, zero-padded.
 TEST(HouseReport, LunarInputPrintsItsGregorianDate) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     const auto lines = ReportLines(Lunar("2023", "2", "1"));
     EXPECT_EQ(Line(lines, 1), "您出生公历：2023年02月20日0点0分");
     EXPECT_EQ(Line(lines, 2), "农历：癸卯(兔年)二月初一");
@@ -171,7 +154,7 @@ TEST(HouseReport, LunarInputPrintsItsGregorianDate) {
 
 // The clock hour is the text after the branch; the minute is printed as typed.
 TEST(HouseReport, HourAndMinuteAsTyped) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     BirthInput in = Gregorian("1990", "5", "28");
     in.hour = "巳 10";
     in.minute = "05";
@@ -182,11 +165,11 @@ TEST(HouseReport, HourAndMinuteAsTyped) {
 TEST(HouseReport, AgeIsTheDifferenceOfYears) {
     const BirthInput in = Gregorian("2023", "12", "31");
     {
-        FixedYear today(2024, 1, 1);
+        test::ScopedClock today(On(2024, 1, 1));
         EXPECT_EQ(Line(ReportLines(in), 0), "年龄：1岁");
     }
     {
-        FixedYear today(2023, 12, 31);
+        test::ScopedClock today(On(2023, 12, 31));
         EXPECT_EQ(Line(ReportLines(in), 0), "年龄：0岁");
     }
 }
@@ -219,7 +202,7 @@ TEST(HouseReport, PromptsInOrder) {
 }
 
 TEST(HouseReport, UnconvertibleBirthIsAnError) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     BirthInput badMinute;
     badMinute.minute = "x";
     BirthInput noHourDigits;
@@ -247,22 +230,19 @@ TEST(HouseReport, UnconvertibleBirthIsAnError) {
 }
 
 TEST(HouseReport, FirstAndLastDaysOfTheLunarTable) {
-    FixedYear today(2026);
+    test::ScopedClock today(On(2026));
     EXPECT_EQ(Line(ReportLines(Gregorian("1900", "1", "31")), 2), "农历：庚子(鼠年)一月初一");
     EXPECT_EQ(Line(ReportLines(Gregorian("2100", "12", "31")), 2), "农历：庚申(猴年)十二月初一");
 }
 
 // Without Tgcode.dll the na-yin is empty and the report goes on.
 TEST(HouseReport, NayinEmptyWithoutItsDataFile) {
-    FixedYear today(2026);
-    const fs::path folder = fs::temp_directory_path() / ("orvane_house_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    CloseDataConnections();
-    SetDataFolder(folder);
-    const auto lines = ReportLines(BirthInput{});
-    CloseDataConnections();
-    SetDataFolder({});
-    fs::remove_all(folder);
+    test::ScopedClock today(On(2026));
+    std::vector<std::string> lines;
+    {
+        test::TempDataFolder empty;
+        lines = ReportLines(BirthInput{});
+    }
 
     ASSERT_EQ(lines.size(), 103u);
     EXPECT_EQ(lines[6], "年纳音：");

@@ -19,8 +19,8 @@
 #include <variant>
 
 using namespace orvane;
-using orvane::testing::CapturedMessages;
-using orvane::testing::ScopedClock;
+using orvane::test::CapturedMessages;
+using orvane::test::ScopedClock;
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST(DateText, ClockRoundsToTheMillisecondAndCarries) {
     EXPECT_EQ(FormatDateTime(midnight), "2000-02-06 00:00:00");
     EXPECT_EQ(FormatDate(midnight), "2000-02-06");
 
-    // Half a millisecond less stays on the old day.
+    // 0.6 ms before midnight stays on the old day.
     const DateTime before(36562 - 0.6 * kMs);
     EXPECT_EQ(FormatDateTimeMs(before), "2000-02-05 23:59:59.999");
 }
@@ -340,8 +340,9 @@ TEST(ResolveBirth, ConversionErrorsNameTheBadText) {
         {Lunar("abc", "1", "1"), "abc"},
         {Lunar("2023", "二", "1"), "二"},
         {Lunar("2023", "2", "1.5"), "1.5"},
-        {hour("子 24"), "24"},
-        {hour("子 ab"), "ab"},
+        {hour("子 24"), "子 24"},
+        {hour("子 ab"), "子 ab"},
+        {hour("24"), "24"},
         {minute("60"), "60"},
         {minute("-1"), "-1"},
         {minute("五"), "五"},

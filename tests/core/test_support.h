@@ -16,7 +16,7 @@
 #include <system_error>
 #include <vector>
 
-namespace orvane::testing {
+namespace orvane::test {
 
 // Fixes Now() for the scope.
 class ScopedClock {
@@ -78,4 +78,4 @@ private:
     std::filesystem::path root_, path_;
 };
 
-} // namespace orvane::testing
+} // namespace orvane::test

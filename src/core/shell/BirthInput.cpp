@@ -62,9 +62,12 @@ std::variant<Birth, Outcome> ResolveBirth(const BirthInput& input) {
         b.lunar = GregorianToLunar(b.date);
         if (b.lunar.IsZero()) return Outcome::ErrorOf(kOutOfRangeMessage);
 
+        // The clock hour follows the branch and a blank: "午 12".
         b.hourText = ClockHourText(h);
-        b.hour = ToInt(b.hourText);
-        if (b.hour < 0 || b.hour > 23) return Outcome::ErrorOf(fmt::format("“{}”不是有效的小时（0至23）。", b.hourText));
+        const auto hour = ParseInt(b.hourText);
+        if (!hour || *hour < 0 || *hour > 23)
+            return Outcome::ErrorOf(fmt::format("“{}”不是有效的出生时辰，应为地支、空格和0至23的小时，如“午 12”。", h));
+        b.hour = *hour;
         b.minuteText = input.minute;
         const std::string minute(Trim(input.minute));
         b.minute = ToInt(minute);

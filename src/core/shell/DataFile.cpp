@@ -6,8 +6,18 @@ namespace orvane {
 
 namespace {
 
-std::filesystem::path& FolderOverride() {
-    static std::filesystem::path folder;
+std::string& FolderOverride() {
+    static std::string folder;
+    return folder;
+}
+
+// Where the running program lies; a process does not move, so it is read once.
+const std::string& ExecutableFolder() {
+    static const std::string folder = [] {
+        std::error_code ec;
+        const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return (ec ? std::filesystem::current_path() : exe.parent_path()).string();
+    }();
     return folder;
 }
 
@@ -40,17 +50,26 @@ std::string_view FileNameOf(DataFile file) {
 }
 
 std::filesystem::path DataFolder() {
-    if (!FolderOverride().empty()) return FolderOverride();
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
+    return FolderOverride().empty() ? ExecutableFolder() : FolderOverride();
 }
 
-void SetDataFolder(std::filesystem::path folder) { FolderOverride() = std::move(folder); }
-
-std::string ConnectionStringFor(DataFile file) {
-    const auto path = std::filesystem::absolute(DataFolder() / FileNameOf(file)).string();
-    return "file:" + UriPath(path) + "?mode=ro";
+void SetDataFolder(std::filesystem::path folder) {
+    FolderOverride() = folder.empty() ? std::string() : std::filesystem::absolute(folder).string();
 }
+
+std::string DataFilePath(DataFile file) {
+    const std::string& folder = FolderOverride().empty() ? ExecutableFolder() : FolderOverride();
+    std::string path;
+    path.reserve(folder.size() + 16);
+    path += folder;
+    path += '/';
+    path += FileNameOf(file);
+    return path;
+}
+
+// immutable=1: no locks and no change checks per query; the look-up layer reopens a file that was replaced.
+std::string ReadOnlyUri(const std::string& path) { return "file:" + UriPath(path) + "?mode=ro&immutable=1"; }
+
+std::string ConnectionStringFor(DataFile file) { return ReadOnlyUri(DataFilePath(file)); }
 
 } // namespace orvane

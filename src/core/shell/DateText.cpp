@@ -96,7 +96,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::string FormatDate(DateTime t) {
-    const auto ymd = t.Ymd();
+    const auto ymd = ClockOf(t).day.Ymd();
     return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
                        static_cast<unsigned>(ymd.day()));
 }

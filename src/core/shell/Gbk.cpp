@@ -45,12 +45,13 @@ private:
     iconv_t cd_;
 };
 
-size_t Utf8SequenceLength(const char* p, size_t) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c >= 0xF0) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC0) return 2;
-    return 1;
+// The bytes of one malformed or unencodable UTF-8 sequence: its lead byte and the continuation bytes present.
+size_t Utf8SequenceLength(const char* p, size_t left) {
+    const auto lead = static_cast<unsigned char>(*p);
+    const size_t expected = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 1;
+    size_t n = 1;
+    while (n < expected && n < left && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80) ++n;
+    return n;
 }
 
 size_t GbkSequenceLength(const char* p, size_t left) {

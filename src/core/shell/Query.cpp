@@ -5,15 +5,34 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <map>
+#include <sys/stat.h>
 #include <memory>
 
 namespace orvane {
 
 namespace {
 
+// Which file a path names at the moment: a file replaced or removed is noticed at the next look-up.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+        return a.device == b.device && a.inode == b.inode && a.modified.tv_sec == b.modified.tv_sec &&
+               a.modified.tv_nsec == b.modified.tv_nsec;
+    }
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) throw QueryError(path + " is missing");
+    return {st.st_dev, st.st_ino, st.st_mtim};
+}
+
 // One open connection per data file, with its prepared statements, kept while the file's path stays the same.
 struct Connection {
-    std::string uri;
+    std::string path;
+    FileIdentity identity;
     std::unique_ptr<SQLite::Database> db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> statements;
 };
@@ -25,12 +44,14 @@ std::map<DataFile, Connection>& Connections() {
 
 SQLite::Statement& Prepare(DataFile file, std::string_view sql) {
     auto& c = Connections()[file];
-    const auto uri = ConnectionStringFor(file);
-    if (!c.db || c.uri != uri) {
+    auto path = DataFilePath(file);
+    const auto identity = IdentityOf(path);
+    if (!c.db || c.path != path || !(c.identity == identity)) {
         c.statements.clear();
         c.db.reset();
-        c.db = std::make_unique<SQLite::Database>(uri, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-        c.uri = uri;
+        c.db = std::make_unique<SQLite::Database>(ReadOnlyUri(path), SQLite::OPEN_READONLY | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX);
+        c.path = std::move(path);
+        c.identity = identity;
     }
     auto it = c.statements.find(sql);
     if (it == c.statements.end())

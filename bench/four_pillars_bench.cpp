@@ -1,0 +1,39 @@
+// ComputeFourPillars over births spread across 1901..2099, with the real Tgcode.dll beside the executable.
+#include "bazi/FourPillars.h"
+#include "shell/Query.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+struct Birth {
+    int year, month, day, hour, minute;
+    const char* sex;
+};
+
+// 1000 births: years 1901..2099, every month, days 1..28, all hours and both sexes.
+std::vector<Birth> SpreadOfBirths() {
+    std::vector<Birth> births;
+    births.reserve(1000);
+    for (int i = 0; i < 1000; ++i)
+        births.push_back({1901 + (i * 37) % 199, 1 + (i * 7) % 12, 1 + (i * 11) % 28, (i * 5) % 24, (i * 13) % 60,
+                          i % 2 == 0 ? "男" : "女"});
+    return births;
+}
+
+void BM_ComputeFourPillars(benchmark::State& state) {
+    const auto births = SpreadOfBirths();
+    orvane::CloseDataConnections();
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& b = births[i];
+        benchmark::DoNotOptimize(orvane::ComputeFourPillars(b.year, b.month, b.day, b.hour, b.minute, b.sex));
+        i = (i + 1) % births.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ComputeFourPillars)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,59 @@
+// The two reports composed whole (house report mode 0, Four Pillars report) with the real data files
+// beside the executable: one report per iteration, births spread over the lunar table, both calendars and sexes.
+#include "bazi/FourPillarsReport.h"
+#include "house/HouseReport.h"
+#include "shell/BirthInput.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// 500 births: years 1901..2099, every month, days 1..28 (valid in either calendar), all hours, both sexes;
+// every fifth one typed as a lunar date.
+std::vector<orvane::BirthInput> SpreadOfBirths() {
+    std::vector<orvane::BirthInput> births;
+    births.reserve(500);
+    for (int i = 0; i < 500; ++i) {
+        orvane::BirthInput in;
+        in.sex = i % 2 == 0 ? "男" : "女";
+        in.calendar = i % 5 == 0 ? "农历" : "公历";
+        in.year = std::to_string(1901 + (i * 37) % 199);
+        in.month = std::to_string(1 + (i * 7) % 12);
+        in.day = std::to_string(1 + (i * 11) % 28);
+        in.hour = orvane::HourItemText((i * 5) % 24);
+        in.minute = std::to_string((i * 13) % 60);
+        births.push_back(std::move(in));
+    }
+    return births;
+}
+
+template <class Report>
+void RunReports(benchmark::State& state, Report report) {
+    const auto births = SpreadOfBirths();
+    size_t i = 0;
+    for (auto _ : state) {
+        const orvane::Outcome out = report(births[i]);
+        if (!out.IsReport()) {
+            state.SkipWithError(("no report: " + out.message).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(out.lines.data());
+        i = (i + 1) % births.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_HouseReport(benchmark::State& state) {
+    RunReports(state, [](const orvane::BirthInput& in) { return orvane::WriteHouseReport(in, orvane::HouseMode::FengShui); });
+}
+BENCHMARK(BM_HouseReport)->Unit(benchmark::kMicrosecond);
+
+void BM_FourPillarsReport(benchmark::State& state) {
+    RunReports(state, [](const orvane::BirthInput& in) { return orvane::WriteFourPillarsReport(in); });
+}
+BENCHMARK(BM_FourPillarsReport)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,307 @@
+// orvane-cli as other programs see it: standard output, standard error and exit codes.
+#include "bazi/BoneWeight.h"
+#include "bazi/FourPillarsReport.h"
+#include "bazi/Personality.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exit = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A temporary folder removed at the end of the scope.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string root = (fs::temp_directory_path() / "orvane-cli-XXXXXX").string();
+        if (!mkdtemp(root.data())) throw std::runtime_error("cannot create a temporary folder");
+        path_ = root;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Runs the program with the arguments, standard output and error captured in files.
+CliRun RunProgram(const fs::path& program, const std::vector<std::string>& args) {
+    TempFolder scratch;
+    const auto outPath = scratch.Path() / "out", errPath = scratch.Path() / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    CliRun run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        run.err = "cannot start " + program.string();
+        return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAll(outPath);
+    run.err = ReadAll(errPath);
+    return run;
+}
+
+CliRun Cli(const std::vector<std::string>& args) { return RunProgram(ORVANE_CLI, args); }
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::ostream& operator<<(std::ostream& os, const CliRun& r) {
+    return os << "exit " << r.exit << "\n--- stdout ---\n" << r.out << "--- stderr ---\n" << r.err;
+}
+
+TEST(Cli, HelpAndVersion) {
+    const CliRun help = Cli({"--help"});
+    EXPECT_EQ(help.exit, 0) << help;
+    for (const char* command : {"house", "bazi", "pillars", "lunar", "boneweight", "lookup"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+
+    const CliRun version = Cli({"--version"});
+    EXPECT_EQ(version.exit, 0) << version;
+    EXPECT_EQ(version.out.rfind("orvane-cli ", 0), 0u) << version;
+
+    const CliRun houseHelp = Cli({"house", "--help"});
+    EXPECT_EQ(houseHelp.exit, 0) << houseHelp;
+    EXPECT_NE(houseHelp.out.find("--mode"), std::string::npos) << houseHelp;
+}
+
+TEST(Cli, UsageErrors) {
+    const std::vector<std::vector<std::string>> cases{
+        {},                          // no command
+        {"frobnicate"},              // unknown command
+        {"lunar"},                   // missing argument
+        {"house", "--mode"},         // option without its value
+        {"house", "--colour", "red"}, // unknown option
+    };
+    for (const auto& args : cases) {
+        const CliRun r = Cli(args);
+        EXPECT_EQ(r.exit, 64) << r;
+        EXPECT_NE(r.err.find("Usage"), std::string::npos) << r;
+        EXPECT_TRUE(r.out.empty()) << r;
+    }
+}
+
+TEST(Cli, HouseReport) {
+    const CliRun full = Cli({"house"});
+    ASSERT_EQ(full.exit, 0) << full;
+    const auto lines = LinesOf(full.out);
+    ASSERT_EQ(lines.size(), 103u) << full;
+    EXPECT_EQ(lines[0].rfind("年龄：", 0), 0u);
+    EXPECT_EQ(lines[1], "您出生公历：1990年01月01日0点0分");
+
+    const CliRun header = Cli({"house", "--mode", "1"});
+    ASSERT_EQ(header.exit, 0) << header;
+    EXPECT_EQ(LinesOf(header.out), std::vector<std::string>(lines.begin(), lines.begin() + 7));
+}
+
+TEST(Cli, BirthInputsThatEndTheCommand) {
+    const CliRun prompt = Cli({"house", "--year", ""});
+    EXPECT_EQ(prompt.exit, 2) << prompt;
+    EXPECT_EQ(prompt.err, "请选择出生年!\n");
+    EXPECT_TRUE(prompt.out.empty());
+
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"house", "--month", "2", "--day", "30"},
+                                                std::vector<std::string>{"house", "--year", "1899"},
+                                                std::vector<std::string>{"bazi", "--year", "2101"}}) {
+        const CliRun r = Cli(args);
+        EXPECT_EQ(r.exit, 1) << r;
+        EXPECT_FALSE(r.err.empty()) << r;
+        EXPECT_TRUE(r.out.empty()) << r;
+    }
+}
+
+TEST(Cli, BaziReport) {
+    const CliRun r = Cli({"bazi"});
+    ASSERT_EQ(r.exit, 0) << r;
+    EXPECT_EQ(LinesOf(r.out).size(), 67u) << r;
+}
+
+// The report of the command line is the report of the core, blanks included.
+TEST(Cli, BaziEqualsTheCoreReport) {
+    BirthInput in;
+    in.sex = "女";
+    in.year = "1984";
+    in.month = "2";
+    in.day = "4";
+    in.hour = "午 12";
+    in.minute = "7";
+    const CliRun r = Cli({"bazi", "--sex", "女", "--year", "1984", "--month", "2", "--day", "4", "--hour", "午 12",
+                       "--minute", "7"});
+    const Outcome core = WriteFourPillarsReport(in);
+    ASSERT_EQ(r.exit, 0) << r;
+    ASSERT_TRUE(core.IsReport()) << core.message;
+    EXPECT_EQ(LinesOf(r.out), core.lines);
+}
+
+// A bare clock hour is read as its hour item.
+TEST(Cli, BareHourIsTheHourItem) {
+    const CliRun bare = Cli({"bazi", "--hour", "12"});
+    const CliRun item = Cli({"bazi", "--hour", "午 12"});
+    const CliRun midnight = Cli({"bazi"});
+    ASSERT_EQ(bare.exit, 0) << bare;
+    EXPECT_EQ(bare.out, item.out);
+    EXPECT_NE(bare.out, midnight.out);
+}
+
+// 1984-02-04 12:00 lies before 立春 (23:19 that day): the year is still 癸亥.
+TEST(Cli, PillarsAsJson) {
+    const CliRun r = Cli({"pillars", "--year", "1984", "--month", "2", "--day", "4", "--hour", "12", "--json"});
+    ASSERT_EQ(r.exit, 0) << r;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j.at("year"), "癸亥");
+    EXPECT_EQ(j.at("month"), "乙丑");
+    EXPECT_EQ(j.at("beforeSectionalTerm"), true);
+    EXPECT_EQ(j.at("luckPillars").size(), 10u);
+    EXPECT_EQ(j.at("hiddenStems").size(), 4u);
+}
+
+TEST(Cli, CalendarConversions) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"lunar", "2023-03-22"}, "2023 2 1 闰\n"},
+        {{"lunar", "2023-4-20"}, "2023 3 1\n"},
+        {{"lunar", "1900-01-30"}, "0 0 0\n"},
+        {{"gregorian", "2023", "2", "1", "--leap"}, "2023-03-22\n"},
+        {{"gregorian", "2023", "2", "1"}, "2023-02-20\n"},
+        {{"gregorian", "2023", "3", "1", "--leap"}, "0001-01-01\n"},
+        {{"term", "2024", "2"}, "2024-02-04 14:39:00.863\n"},
+        {{"term-of", "2024-02-04"}, "立春\n"},
+        {{"term-of", "2024-02-05"}, "\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.exit, 0) << r;
+        EXPECT_EQ(r.out, c.out) << c.args.front();
+    }
+
+    const CliRun json = Cli({"lunar", "2023-03-22", "--json"});
+    ASSERT_EQ(json.exit, 0) << json;
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+              (nlohmann::json{{"year", 2023}, {"month", 2}, {"day", 1}, {"leap", true}}));
+}
+
+TEST(Cli, SolarTermRowsOfAYear) {
+    const CliRun r = Cli({"jq", "1984"});
+    ASSERT_EQ(r.exit, 0) << r;
+    const auto lines = LinesOf(r.out);
+    ASSERT_EQ(lines.size(), 24u) << r;
+    EXPECT_EQ(lines[0].rfind("小寒\t1984-01-", 0), 0u) << lines[0];
+
+    std::string lichun;
+    for (const auto& line : lines)
+        if (line.rfind("立春\t", 0) == 0) lichun = line.substr(std::string("立春\t").size());
+    ASSERT_EQ(lichun.size(), 19u) << "no 立春 row in\n" << r.out;
+    EXPECT_EQ(lichun.substr(0, 11), "1984-02-04 ");
+    const int seconds = std::stoi(lichun.substr(11, 2)) * 3600 + std::stoi(lichun.substr(14, 2)) * 60 +
+                        std::stoi(lichun.substr(17, 2));
+    EXPECT_LE(std::abs(seconds - (23 * 3600 + 19 * 60)), 60) << lichun;
+}
+
+TEST(Cli, BoneWeight) {
+    const CliRun r = Cli({"boneweight", "1990", "5", "5", "12"});
+    ASSERT_EQ(r.exit, 0) << r;
+    const auto lines = LinesOf(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r;
+    EXPECT_EQ(lines[0].rfind("你的骨重为：", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("骨重诗评：", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("骨重解评：", 0), 0u);
+    EXPECT_EQ(lines[0], BoneWeightLine("1990", "5", "5", "12", BoneWeightKind::Weight).value_or("<unreadable>"));
+}
+
+// A copy of the program in a folder without dream.dll cannot read the weights: exit 1, nothing printed.
+TEST(Cli, BoneWeightWithoutItsDataFile) {
+    TempFolder folder;
+    const fs::path copy = folder.Path() / "orvane-cli";
+    fs::copy_file(ORVANE_CLI, copy);
+    for (const char* file : {"Tgcode.dll", "MerrowFile.dll", "MerrowBirth.dll"})
+        fs::copy_file(fs::path(ORVANE_BIN_DIR) / file, folder.Path() / file);
+
+    const CliRun r = RunProgram(copy, {"boneweight", "1990", "5", "5", "12"});
+    EXPECT_EQ(r.exit, 1) << r;
+    EXPECT_TRUE(r.out.empty()) << r;
+    // The same copy still reads the files it has.
+    EXPECT_EQ(RunProgram(copy, {"lookup", "nayin", "甲子"}).out, "海中金\n");
+}
+
+TEST(Cli, PersonalityOfTheTwentyNinthOfFebruary) {
+    const CliRun r = Cli({"personality", "2", "29"});
+    ASSERT_EQ(r.exit, 0) << r;
+    const std::string birthday =
+        "具悦人而彬彬有礼之气质和机警直觉的脑子，必须经常检讨自己那种不顾後果，想主宰别人和当领导人物的倾向。"
+        "勤劳而自立，具很大的野心和果决力。 \n";
+    ASSERT_GT(r.out.size(), birthday.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - birthday.size()), birthday);
+    EXPECT_EQ(r.out, PersonalityText(2, 29) + "\n");
+}
+
+TEST(Cli, Lookups) {
+    const struct {
+        const char* table;
+        const char* key;
+        const char* out;
+    } cases[] = {
+        {"nayin", "甲子", "海中金\n"},
+        {"element", "子", "水\n"},
+        {"tengod", "甲丙", "食神\n"},
+        {"nayin", "甲丑", "\n"}, // not a pillar
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli({"lookup", c.table, c.key});
+        EXPECT_EQ(r.exit, 0) << r;
+        EXPECT_EQ(r.out, c.out) << c.table << " " << c.key;
+    }
+}
+
+} // namespace
+} // namespace orvane
