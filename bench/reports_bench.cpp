@@ -47,7 +47,9 @@ void RunReports(benchmark::State& state, Report report) {
 }
 
 void BM_HouseReport(benchmark::State& state) {
-    RunReports(state, [](const orvane::BirthInput& in) { return orvane::WriteHouseReport(in, orvane::HouseMode::FengShui); });
+    RunReports(state, [](const orvane::BirthInput& in) {
+        return orvane::WriteHouseReport(in, orvane::HouseMode::FengShui);
+    });
 }
 BENCHMARK(BM_HouseReport)->Unit(benchmark::kMicrosecond);
 

@@ -85,23 +85,24 @@ TEST(FourPillarsReport, LayoutByStartAge) {
     test::ScopedClock today(InYear(2026));
     // A man of a 甲 year counts forward to 惊蛰 1984-03-05 or 立夏 1984-05-05.
     const struct {
+        const char* month;
         const char* day;
         int q;
         const char* header;
         const char* startYears;
+        const char* firstAges; // the start of the first minor-luck age row
     } cases[] = {
-        {"1984-3-3", 1, "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁",
-         "始于：1984   1985   1995   2005   2015   2025   2035   2045   2055   2065"},
-        {"1984-2-23", 4, "      1-3岁   4岁   14岁   24岁   34岁   44岁   54岁   64岁   74岁   84岁",
-         "始于：1984   1988   1998   2008   2018   2028   2038   2048   2058   2068"},
-        {"1984-4-6", 10, "      1-9岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁",
-         "始于：1984   1994   2004   2014   2024   2034   2044   2054   2064   2074"},
+        {"3", "3", 1, "      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁",
+         "始于：1984   1985   1995   2005   2015   2025   2035   2045   2055   2065", "      00岁   01岁   11岁"},
+        {"2", "23", 4, "      1-3岁   4岁   14岁   24岁   34岁   44岁   54岁   64岁   74岁   84岁",
+         "始于：1984   1988   1998   2008   2018   2028   2038   2048   2058   2068", "      00岁   04岁   14岁"},
+        {"4", "6", 10, "      1-9岁   10岁   20岁   30岁   40岁   50岁   60岁   70岁   80岁   90岁",
+         "始于：1984   1994   2004   2014   2024   2034   2044   2054   2064   2074", "      00岁   10岁   20岁"},
     };
     const std::string six(6, ' '), thirteen(13, ' ');
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.day);
-        const std::string d(c.day);
-        const auto lines = ReportLines(Input("1984", d.substr(5, d.find('-', 5) - 5), d.substr(d.find('-', 5) + 1)));
+        SCOPED_TRACE(std::string("1984-") + c.month + "-" + c.day);
+        const auto lines = ReportLines(Input("1984", c.month, c.day));
         ASSERT_EQ(lines.size(), 67u);
         EXPECT_EQ(lines[kStartAgeLine], "起运：" + std::to_string(c.q) + "岁");
         EXPECT_EQ(lines[kAgeHeaderLine], c.header);
@@ -129,10 +130,7 @@ TEST(FourPillarsReport, LayoutByStartAge) {
                 EXPECT_EQ(minor.rfind("小运：", 0), 0u);
             }
         }
-        // The age under the first minor-luck pillar of each cycle column.
-        const std::string firstAge = c.q == 1 ? "      00岁   01岁   11岁" : c.q == 4 ? "      00岁   04岁   14岁"
-                                                                                  : "      00岁   10岁   20岁";
-        EXPECT_EQ(lines[kFirstMinorLuckRow + 1].substr(0, firstAge.size()), firstAge);
+        EXPECT_EQ(lines[kFirstMinorLuckRow + 1].rfind(c.firstAges, 0), 0u) << lines[kFirstMinorLuckRow + 1];
     }
 }
 
