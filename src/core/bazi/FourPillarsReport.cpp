@@ -4,7 +4,7 @@
 #include "bazi/FourPillars.h"
 #include "bazi/Personality.h"
 #include "calendar/StemBranch.h"
-#include "calendar/WesternSign.h"
+#include "shell/BirthHeader.h"
 #include "shell/DateText.h"
 #include "shell/Gbk.h"
 #include "shell/Lookups.h"
@@ -68,16 +68,8 @@ Outcome WriteFourPillarsReport(const BirthInput& input) {
     const Birth& b = std::get<Birth>(resolved);
 
     const LunarDate& lunar = b.lunar;
-    const std::string yearText = CyclicYearText(YearCycleOffset(lunar.year));
-    const std::string n = FormatDate(b.date);
-
     std::vector<std::string> lines;
-    lines.push_back("年龄：" + std::to_string(b.age) + "岁");
-    lines.push_back("您出生公历：" + n.substr(0, 4) + "年" + n.substr(5, 2) + "月" + n.substr(8, 2) + "日" + b.hourText +
-                    "点" + b.minuteText + "分");
-    lines.push_back("农历：" + yearText + LunarMonthText(lunar.month, lunar.leap) + LunarDayText(lunar.day));
-    lines.push_back("属相：" + yearText.substr(yearText.find('(') + 1, 3));
-    lines.push_back("星座：" + std::string(WesternSignOfDate(b.date)));
+    AppendBirthHeader(b, lines);
     lines.emplace_back(kSeparator);
 
     const FourPillars c = ComputeFourPillars(b.year, b.month, b.day, b.hour, b.minute, b.sex);

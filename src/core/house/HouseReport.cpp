@@ -3,10 +3,9 @@
 #include "bazi/FourPillars.h"
 #include "calendar/StemBranch.h"
 #include "calendar/Trigram.h"
-#include "calendar/WesternSign.h"
 #include "house/DirectionTexts.h"
 #include "house/LunarMansions.h"
-#include "shell/DateText.h"
+#include "shell/BirthHeader.h"
 #include "shell/Lookups.h"
 
 #include <algorithm>
@@ -18,12 +17,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kEastGroup{"坎", "震", "巽", "离"};
 
-// The animal is the character after "(" in the cyclic year text.
-std::string AnimalOf(const std::string& yearText) {
-    const auto open = yearText.find('(');
-    return yearText.substr(open + 1, 3);
-}
-
 } // namespace
 
 Outcome WriteHouseReport(const BirthInput& input, HouseMode mode) {
@@ -31,17 +24,8 @@ Outcome WriteHouseReport(const BirthInput& input, HouseMode mode) {
     if (auto* outcome = std::get_if<Outcome>(&resolved)) return std::move(*outcome);
     const Birth& b = std::get<Birth>(resolved);
 
-    const std::string yearText = CyclicYearText(YearCycleOffset(b.lunar.year));
-    const std::string lunarText = yearText + LunarMonthText(b.lunar.month, b.lunar.leap) + LunarDayText(b.lunar.day);
-    const std::string n = FormatDate(b.date);
-
     std::vector<std::string> lines;
-    lines.push_back("年龄：" + std::to_string(b.age) + "岁");
-    lines.push_back("您出生公历：" + n.substr(0, 4) + "年" + n.substr(5, 2) + "月" + n.substr(8, 2) + "日" + b.hourText +
-                    "点" + b.minuteText + "分");
-    lines.push_back("农历：" + lunarText);
-    lines.push_back("属相：" + AnimalOf(yearText));
-    lines.push_back("星座：" + std::string(WesternSignOfDate(b.date)));
+    AppendBirthHeader(b, lines);
     lines.push_back("星宿:" + std::string(LunarMansionOf(b.lunar.month, b.lunar.day)));
 
     // The life trigram follows the lunar year, not the Gregorian one nor the year pillar.

@@ -1,0 +1,12 @@
+#pragma once
+// The personal lines both reports open with: age, Gregorian birth time, lunar date, animal and Western sign.
+#include "shell/BirthInput.h"
+
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+void AppendBirthHeader(const Birth& birth, std::vector<std::string>& lines);
+
+} // namespace orvane
