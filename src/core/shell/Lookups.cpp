@@ -6,7 +6,8 @@
 namespace orvane {
 
 std::string ElementOfCharacter(std::string_view character) {
-    const std::string pattern = "%" + std::string(Trim(character)) + "%";
+    std::string pattern = "%";
+    pattern.append(Trim(character)).push_back('%');
     return QueryFirstText(DataFile::Tgcode, "select wh from hzwh where hz like ? order by rowid limit 1", {pattern});
 }
 
