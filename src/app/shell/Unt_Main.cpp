@@ -73,6 +73,13 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<
     ui_->Memo1->setFont(ReportFont(ReportPointSize(ui_->CBFont->currentText())));
     ui_->Memo1->hide();
     ui_->RzStatusBar1->showMessage(kWelcome);
+    // The side panel and the button strip share the banner's paper tone.
+    for (QWidget* panel : {static_cast<QWidget*>(ui_->RzPanel2), static_cast<QWidget*>(ui_->RzPanel5)}) {
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, QColor(0xF6, 0xEE, 0xDC));
+        panel->setPalette(palette);
+        panel->setAutoFillBackground(true);
+    }
 
     DefineCommands();
     ConnectButtons();
