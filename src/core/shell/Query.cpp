@@ -5,8 +5,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <map>
-#include <sys/stat.h>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace orvane {
 
@@ -29,7 +30,7 @@ FileIdentity IdentityOf(const std::string& path) {
     return {st.st_dev, st.st_ino, st.st_mtim};
 }
 
-// One open connection per data file, with its prepared statements, kept while the file's path stays the same.
+// One open connection per data file, with its prepared statements, kept while the same file lies at the same path.
 struct Connection {
     std::string path;
     FileIdentity identity;
@@ -49,7 +50,8 @@ SQLite::Statement& Prepare(DataFile file, std::string_view sql) {
     if (!c.db || c.path != path || !(c.identity == identity)) {
         c.statements.clear();
         c.db.reset();
-        c.db = std::make_unique<SQLite::Database>(ReadOnlyUri(path), SQLite::OPEN_READONLY | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX);
+        c.db = std::make_unique<SQLite::Database>(ReadOnlyUri(path),
+                                                  SQLite::OPEN_READONLY | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX);
         c.path = std::move(path);
         c.identity = identity;
     }
