@@ -5,6 +5,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 
 #include <sys/stat.h>
@@ -36,6 +37,8 @@ struct Connection {
     FileIdentity identity;
     std::unique_ptr<SQLite::Database> db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> statements;
+    // Answers of the single-value look-ups; the data files are read-only, so an answer holds while the file does.
+    std::unordered_map<std::string, std::string> firstTexts;
 };
 
 std::map<DataFile, Connection>& Connections() {
@@ -43,11 +46,13 @@ std::map<DataFile, Connection>& Connections() {
     return connections;
 }
 
-SQLite::Statement& Prepare(DataFile file, std::string_view sql) {
+// The open connection to a file, opened afresh when another file lies at its path. Throws when it is missing.
+Connection& Open(DataFile file) {
     auto& c = Connections()[file];
     auto path = DataFilePath(file);
     const auto identity = IdentityOf(path);
     if (!c.db || c.path != path || !(c.identity == identity)) {
+        c.firstTexts.clear();
         c.statements.clear();
         c.db.reset();
         c.db = std::make_unique<SQLite::Database>(ReadOnlyUri(path),
@@ -55,6 +60,11 @@ SQLite::Statement& Prepare(DataFile file, std::string_view sql) {
         c.path = std::move(path);
         c.identity = identity;
     }
+    return c;
+}
+
+SQLite::Statement& Prepare(DataFile file, std::string_view sql) {
+    auto& c = Open(file);
     auto it = c.statements.find(sql);
     if (it == c.statements.end())
         it = c.statements.emplace(std::string(sql), std::make_unique<SQLite::Statement>(*c.db, std::string(sql))).first;
@@ -113,9 +123,19 @@ std::optional<Row> QueryFirstRow(DataFile file, std::string_view sql, std::initi
 
 std::string QueryFirstText(DataFile file, std::string_view sql, std::initializer_list<QueryParam> params) {
     try {
-        const auto row = QueryFirstRow(file, sql, params);
-        if (!row || row->empty()) return {};
-        return std::string(Trim(row->front().text));
+        std::string key(sql);
+        for (const auto& p : params) {
+            key += '\x1f';
+            if (const auto* s = std::get_if<std::string_view>(&p)) key += *s;
+            else key += std::to_string(std::get<long long>(p));
+        }
+        auto& known = Open(file).firstTexts;
+        if (const auto it = known.find(key); it != known.end()) return it->second;
+
+        const auto row = QueryFirstRow(file, sql, params); // the connection stays the one just opened
+        std::string text = row && !row->empty() ? std::string(Trim(row->front().text)) : std::string();
+        known.emplace(std::move(key), text);
+        return text;
     } catch (const QueryError&) {
         return {};
     }
