@@ -96,7 +96,7 @@ void BuildFile(const fs::path& sourceRoot, const fs::path& outputDir, orvane::Da
     const fs::path target = outputDir / fileName;
     const fs::path temp = outputDir / (fileName + ".tmp");
     fs::remove(temp);
-    {
+    try {
         SQLite::Database db(temp.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         SQLite::Transaction tx(db);
         db.exec(ReadFile(folder / "schema.sql"));
@@ -109,6 +109,9 @@ void BuildFile(const fs::path& sourceRoot, const fs::path& outputDir, orvane::Da
         }
         tx.commit();
         db.exec("analyze");
+    } catch (...) {
+        fs::remove(temp);
+        throw;
     }
     // Replace the old file only once the new one is complete.
     fs::rename(temp, target);

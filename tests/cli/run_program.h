@@ -1,0 +1,87 @@
+#pragma once
+// Runs a built program as other tools do, capturing standard output, standard error and the exit code.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int exit = -1;
+    std::string out, err;
+};
+
+inline std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A temporary folder removed at the end of the scope.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string root = (fs::temp_directory_path() / "orvane-cli-XXXXXX").string();
+        if (!mkdtemp(root.data())) throw std::runtime_error("cannot create a temporary folder");
+        path_ = root;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Runs the program with the arguments, standard output and error captured in files.
+inline CliRun RunProgram(const fs::path& program, const std::vector<std::string>& args) {
+    TempFolder scratch;
+    const auto outPath = scratch.Path() / "out", errPath = scratch.Path() / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    CliRun run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        run.err = "cannot start " + program.string();
+        return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAll(outPath);
+    run.err = ReadAll(errPath);
+    return run;
+}
+
+// Shown by a failing assertion.
+inline std::ostream& operator<<(std::ostream& os, const CliRun& r) {
+    return os << "exit " << r.exit << "\n--- stdout ---\n" << r.out << "--- stderr ---\n" << r.err;
+}
+
+} // namespace orvane
