@@ -5,7 +5,6 @@
 #include "bazi/Personality.h"
 #include "calendar/StemBranch.h"
 #include "shell/BirthHeader.h"
-#include "shell/DateText.h"
 #include "shell/Gbk.h"
 #include "shell/Lookups.h"
 
