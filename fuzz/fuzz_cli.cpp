@@ -1,8 +1,11 @@
-// orvane-cli's argument handling in-process: the input is split at 0 bytes into argv; the output is discarded.
-// Standard input is whatever the fuzzer got (scripts/fuzz.sh gives /dev/null, so `batch` reads nothing).
+// orvane-cli's argument handling in-process; the output is discarded. The first byte names the command by its
+// place in the command table (so most runs reach a command's own arguments); a byte past the table leaves argv
+// wholly to the input. The rest is split at 0 bytes into the arguments.
+// Standard input is empty, so `batch` reads nothing.
 #include "FuzzInput.h"
 
 #include "cli/CommandLine.h"
+#include "cli/CommandTable.h"
 
 #include <iostream>
 #include <set>
@@ -21,7 +24,9 @@ protected:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orvane::fuzz::FuzzInput in(data, size);
+    const auto& table = orvane::cli::CommandTable();
     std::vector<std::string> args{"orvane-cli"};
+    if (const auto command = in.Take<std::uint8_t>(); command < table.size()) args.push_back(table[command].name);
     while (!in.Empty() && args.size() < 64) args.push_back(in.Piece());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include <iostream>
 
 namespace {
@@ -27,17 +28,17 @@ bool OutputWritten() {
 
 namespace orvane::cli {
 
-int RunCommandLine(int argc, char** argv) {
-    CLI::App app{"Orvane: Chinese geomancy and fortune telling from the command line.\n"
-                 "Dates are yyyy-MM-dd (one or two digit month and day accepted)."};
+namespace {
+
+// The program's own options and, when only is given, the one command of that name; else every command.
+// Building a single command keeps a run from constructing the parsers of all the others.
+void DefineCommands(CLI::App& app, const std::vector<Command>& table, const Command* only, Action& chosen,
+                    std::string& chosenName) {
     app.set_version_flag("--version", std::string("orvane-cli ") + ORVANE_VERSION);
     app.require_subcommand(1);
     app.fallthrough(false);
-
-    Action chosen;
-    std::string chosenName;
-    const auto table = CommandTable();
     for (const auto& command : table) {
+        if (only && &command != only) continue;
         auto* sub = app.add_subcommand(command.name, command.description);
         auto action = command.define(*sub);
         sub->callback([&chosen, &chosenName, action, name = command.name] {
@@ -45,6 +46,24 @@ int RunCommandLine(int argc, char** argv) {
             chosenName = name;
         });
     }
+}
+
+constexpr const char* kAbout = "Orvane: Chinese geomancy and fortune telling from the command line.\n"
+                               "Dates are yyyy-MM-dd (one or two digit month and day accepted).";
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    const auto& table = CommandTable();
+    const Command* named = nullptr;
+    if (argc > 1)
+        for (const auto& command : table)
+            if (command.name == argv[1]) named = &command;
+
+    CLI::App app{kAbout};
+    Action chosen;
+    std::string chosenName;
+    DefineCommands(app, table, named, chosen, chosenName);
     int exit = kUsage;
     try {
         app.parse(argc, argv);

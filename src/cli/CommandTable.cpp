@@ -8,24 +8,27 @@
 
 namespace orvane::cli {
 
-std::vector<Command> CommandTable() {
-    std::vector<Command> table;
-    // One group per line, in --help order.
-    const std::initializer_list<std::vector<Command> (*)()> groups{
-        BirthCommands,
-        CalendarCommands,
-        CnCalendarCommands,
-        TextCommands,
-        NetNameCommands,
-        NumberCommands,
-        ChartCommands,
-        HexagramCommands,
-        ArticleCommands,
-        AlmanacCommands,
-        BatchCommands,
-    };
-    for (auto group : groups)
-        for (auto& c : group()) table.push_back(std::move(c));
+const std::vector<Command>& CommandTable() {
+    static const std::vector<Command> table = [] {
+        std::vector<Command> all;
+        // One group per line, in --help order.
+        const std::initializer_list<std::vector<Command> (*)()> groups{
+            BirthCommands,
+            CalendarCommands,
+            CnCalendarCommands,
+            TextCommands,
+            NetNameCommands,
+            NumberCommands,
+            ChartCommands,
+            HexagramCommands,
+            ArticleCommands,
+            AlmanacCommands,
+            BatchCommands,
+        };
+        for (auto group : groups)
+            for (auto& c : group()) all.push_back(std::move(c));
+        return all;
+    }();
     return table;
 }
 

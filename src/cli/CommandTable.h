@@ -25,8 +25,8 @@ struct Command {
     std::function<Action(CLI::App&)> define;
 };
 
-// Every command, in the order --help lists them. Each group lives in a file of its own.
-std::vector<Command> CommandTable();
+// Every command, in the order --help lists them; built once. Each group lives in a file of its own.
+const std::vector<Command>& CommandTable();
 std::vector<Command> BirthCommands();    // house, bazi, pillars
 std::vector<Command> CalendarCommands(); // lunar, gregorian, term, term-of, jq
 std::vector<Command> TextCommands();     // boneweight, personality, lookup

@@ -20,10 +20,15 @@ std::vector<Command> HexagramCommands() {
              auto id = std::make_shared<int>();
              auto code = std::make_shared<std::string>();
              auto json = std::make_shared<bool>(false);
-             auto* which = app.add_option_group("cast", "the hexagram to show (one of)");
-             auto* byId = AddIntArgument(*which, "--id", *id, "key of the hexagram, decimal");
-             which->add_option("--code", *code, "six characters 0/1, line 1 first (0 yin, 1 yang)");
-             which->require_option(1);
+             // Exactly one of --id and --code. Not an option group: the argument library takes an empty argument
+             // ("") for the group's empty name and, after an unknown option, parses it without end.
+             auto* byId = AddIntArgument(app, "--id", *id, "key of the hexagram, decimal (or --code)");
+             auto* byCode = app.add_option("--code", *code, "six characters 0/1, line 1 first (0 yin, 1 yang)");
+             byId->excludes(byCode);
+             app.parse_complete_callback([byId, byCode] {
+                 if (byId->count() + byCode->count() == 0)
+                     throw CLI::RequiredError("Exactly 1 option from [--id,--code]"); // the library adds " is required"
+             });
              app.add_flag("--json", *json, "print one JSON object");
              return [id, code, json, byId] {
                  std::optional<Hexagram> h;

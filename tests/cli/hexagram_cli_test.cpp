@@ -48,12 +48,14 @@ TEST(HexagramCli, UsageErrors) {
     const std::vector<std::vector<std::string>> cases{
         {"--id", "0x1"}, {"--id", ""}, {"--id", "1.0"}, {"--id", " 1"}, {"--id", "1e1"},
         {},              {"--id", "1", "--code", "111111"},
+        // An empty argument is an unexpected extra, never the name of something (it once made the parse loop).
+        {"--zz", "", "--json"}, {"--id", "1", ""}, {"", "--id", "1"}, {"--id", "1", "", "--json"},
     };
     for (const auto& args : cases) {
         const CliRun r = Hexagram(args);
         EXPECT_EQ(r.exit, 64) << r;
         EXPECT_TRUE(r.out.empty()) << r;
-        if (args.size() == 2) EXPECT_NE(r.err.find("--id"), std::string::npos) << r;
+        if (args.size() == 2 && args[0] == "--id") EXPECT_NE(r.err.find("--id"), std::string::npos) << r;
     }
 }
 
