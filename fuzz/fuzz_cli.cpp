@@ -1,6 +1,7 @@
-// orvane-cli's argument handling in-process; the output is discarded. The first byte names the command by its
-// place in the command table (so most runs reach a command's own arguments); a byte past the table leaves argv
-// wholly to the input. The rest is split at 0 bytes into the arguments.
+// orvane-cli's argument handling in-process; the output is discarded. The first byte, modulo one more than the
+// number of commands, names the command by its place in the command table (so most runs reach a command's own
+// arguments); the one value past the table leaves argv wholly to the input. The rest is split at 0 bytes into the
+// arguments.
 // Standard input is empty, so `batch` reads nothing.
 #include "FuzzInput.h"
 
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orvane::fuzz::FuzzInput in(data, size);
     const auto& table = orvane::cli::CommandTable();
     std::vector<std::string> args{"orvane-cli"};
-    if (const auto command = in.Take<std::uint8_t>(); command < table.size()) args.push_back(table[command].name);
+    if (const auto command = in.Take<std::uint8_t>() % (table.size() + 1); command < table.size())
+        args.push_back(table[command].name);
     while (!in.Empty() && args.size() < 64) args.push_back(in.Piece());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
