@@ -1,6 +1,6 @@
 // The main window's inputs as typed: the strict date and number texts, and the birth resolved from them
 // (Gregorian and lunar). Each input text is a piece of the fuzz input up to a 0 byte.
-#include "FuzzInput.h"
+#include "FuzzBirthInput.h"
 
 #include "core/birth/BirthInput.h"
 #include "core/calendar/CalendarCore.h"
@@ -13,16 +13,7 @@ using namespace orvane;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput in(data, size);
     const auto selector = in.Take<std::uint8_t>();
-    BirthInput input;
-    input.sex = selector & 1 ? "女" : "男";
-    input.calendar = selector & 2 ? "农历" : "公历";
-    if (selector & 4) input.sex = in.Piece();
-    if (selector & 8) input.calendar = in.Piece();
-    input.year = in.Piece();
-    input.month = in.Piece();
-    input.day = in.Piece();
-    input.hour = in.Piece();
-    input.minute = in.Piece();
+    const BirthInput input = fuzz::TakeBirthInput(in, selector);
 
     // The strict texts on their own.
     if (const auto v = ParseInt(input.year)) ORVANE_FUZZ_CHECK(std::to_string(*v) == std::to_string(std::stoll(input.year)), input.year);

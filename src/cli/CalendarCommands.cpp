@@ -17,21 +17,18 @@ namespace orvane::cli {
 std::vector<Command> CalendarCommands() {
     return {
         {"lunar", "the lunar date of a Gregorian date (0 0 0 outside 1900-01-31..2100-12-31)",
-         [](CLI::App& app) -> Action {
-             auto date = std::make_shared<std::string>();
-             auto json = std::make_shared<bool>(false);
-             AddDateArgument(app, *date);
-             app.add_flag("--json", *json, "print one JSON object");
-             return [date, json] {
-                 const auto d = DateArgument(*date);
-                 if (!d) return static_cast<int>(kFailure);
-                 const auto l = GregorianToLunar(*d);
-                 if (*json)
-                     std::cout << LunarJson(l) << '\n';
-                 else
-                     std::cout << l.year << ' ' << l.month << ' ' << l.day << (l.leap ? " 闰" : "") << '\n';
-                 return static_cast<int>(kOk);
-             };
+         [](CLI::App& app) {
+             return DefineDateCommand(
+                 app,
+                 [](const DateTime& d, const std::string&, bool json) {
+                     const auto l = GregorianToLunar(d);
+                     if (json)
+                         std::cout << LunarJson(l) << '\n';
+                     else
+                         std::cout << l.year << ' ' << l.month << ' ' << l.day << (l.leap ? " 闰" : "") << '\n';
+                     return static_cast<int>(kOk);
+                 },
+                 "print one JSON object");
          }},
         {"gregorian", "the Gregorian date of a lunar date (0001-01-01 when it does not exist)",
          [](CLI::App& app) -> Action {
@@ -57,15 +54,11 @@ std::vector<Command> CalendarCommands() {
              };
          }},
         {"term-of", "the solar term that falls on a date, or an empty line",
-         [](CLI::App& app) -> Action {
-             auto date = std::make_shared<std::string>();
-             AddDateArgument(app, *date);
-             return [date] {
-                 const auto d = DateArgument(*date);
-                 if (!d) return static_cast<int>(kFailure);
-                 std::cout << SolarTermOfDate(*d) << '\n';
+         [](CLI::App& app) {
+             return DefineDateCommand(app, [](const DateTime& d, const std::string&, bool) {
+                 std::cout << SolarTermOfDate(d) << '\n';
                  return static_cast<int>(kOk);
-             };
+             });
          }},
         {"jq", "the solar-term moments of a year from Tgcode.dll (Beijing time)",
          [](CLI::App& app) -> Action {

@@ -24,33 +24,31 @@ const std::string kRangeNote = "（万年历只含1901年至2050年）";
 std::vector<Command> CnCalendarCommands() {
     return {
         {"cnlunar", "the calendar window's engine for one day: code, month, day, festival, zodiac, term (1901..2050)",
-         [](CLI::App& app) -> Action {
-             auto date = std::make_shared<std::string>();
-             auto json = std::make_shared<bool>(false);
-             AddDateArgument(app, *date);
-             app.add_flag("--json", *json, "print one JSON object");
-             return [date, json] {
-                 const auto parsed = DateArgument(*date);
-                 if (!parsed) return static_cast<int>(kFailure);
-                 const year_month_day d = parsed->Ymd();
-                 if (!InCnRange(d)) {
-                     std::cerr << "日期超出范围：" << *date << kRangeNote << '\n';
-                     return static_cast<int>(kFailure);
-                 }
-                 const int day = static_cast<int>(static_cast<unsigned>(d.day()));
-                 if (*json)
-                     PrintJson(nlohmann::ordered_json{{"code", CnLunarCode(d)},
-                                                         {"monthText", CnLunarMonthText(d)},
-                                                         {"dayText", CnLunarDayText(d)},
-                                                         {"festival", CnLunarFestival(d)},
-                                                         {"zodiac", CnZodiacText(d)},
-                                                         {"term", CnSolarTermText(d)},
-                                                         {"gregorianFestival", CnGregorianFestival(day, d)}});
-                 else
-                     std::cout << CnLunarCode(d) << '\t' << CnLunarMonthText(d) << '\t' << CnLunarDayText(d) << '\t'
-                               << CnLunarFestival(d) << '\t' << CnZodiacText(d) << '\t' << CnSolarTermText(d) << '\n';
-                 return static_cast<int>(kOk);
-             };
+         [](CLI::App& app) {
+             return DefineDateCommand(
+                 app,
+                 [](const DateTime& parsed, const std::string& typed, bool json) {
+                     const year_month_day d = parsed.Ymd();
+                     if (!InCnRange(d)) {
+                         std::cerr << "日期超出范围：" << typed << kRangeNote << '\n';
+                         return static_cast<int>(kFailure);
+                     }
+                     const int day = static_cast<int>(static_cast<unsigned>(d.day()));
+                     if (json)
+                         PrintJson(nlohmann::ordered_json{{"code", CnLunarCode(d)},
+                                                             {"monthText", CnLunarMonthText(d)},
+                                                             {"dayText", CnLunarDayText(d)},
+                                                             {"festival", CnLunarFestival(d)},
+                                                             {"zodiac", CnZodiacText(d)},
+                                                             {"term", CnSolarTermText(d)},
+                                                             {"gregorianFestival", CnGregorianFestival(day, d)}});
+                     else
+                         std::cout << CnLunarCode(d) << '\t' << CnLunarMonthText(d) << '\t' << CnLunarDayText(d)
+                                   << '\t' << CnLunarFestival(d) << '\t' << CnZodiacText(d) << '\t'
+                                   << CnSolarTermText(d) << '\n';
+                     return static_cast<int>(kOk);
+                 },
+                 "print one JSON object");
          }},
         {"calendar",
          "the calendar window's month: header `YEAR MONTH zodiac sign`, then `day<TAB>text<TAB>colour` per day; "

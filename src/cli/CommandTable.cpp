@@ -5,6 +5,7 @@
 #include "core/shell/DateText.h"
 
 #include <iostream>
+#include <memory>
 
 namespace orvane::cli {
 
@@ -44,6 +45,17 @@ std::optional<DateTime> DateArgument(const std::string& text) {
     const auto date = ParseDate(text);
     if (!date) std::cerr << NotADateMessage(text) << '\n';
     return date;
+}
+
+Action DefineDateCommand(CLI::App& app, DateAction run, const std::string& jsonDescription) {
+    auto date = std::make_shared<std::string>();
+    auto json = std::make_shared<bool>(false);
+    AddDateArgument(app, *date);
+    if (!jsonDescription.empty()) app.add_flag("--json", *json, jsonDescription);
+    return [date, json, run = std::move(run)] {
+        const auto d = DateArgument(*date);
+        return d ? run(*d, *date, *json) : static_cast<int>(kFailure);
+    };
 }
 
 int ExitCodeOf(const Outcome& outcome) {

@@ -52,5 +52,10 @@ CLI::Option* AddDateArgument(CLI::App& app, std::string& text);
 // A date argument (yyyy-MM-dd as the program reads it); when it does not parse, nothing, and the conversion error
 // on stderr.
 std::optional<DateTime> DateArgument(const std::string& text);
+// What a command on one date does with it: the date, the text as typed, and whether --json was given.
+using DateAction = std::function<int(const DateTime& date, const std::string& typed, bool json)>;
+// Declares DATE (and --json with its description, when one is given); the action runs on the parsed date. A date
+// that does not parse prints the conversion error and ends the command with exit 1.
+Action DefineDateCommand(CLI::App& app, DateAction run, const std::string& jsonDescription = {});
 
 } // namespace orvane::cli
