@@ -283,29 +283,38 @@ private:
             work.notify_all();
             workers.clear();
         };
-        for (int i = 0; i < threads; ++i)
-            workers.emplace_back([&] {
-                const DataSnapshot run; // each worker has its own connections and memos
-                for (;;) {
-                    Block* block = nullptr;
-                    {
-                        std::unique_lock lock(mutex);
-                        work.wait(lock, [&] { return closing || !queue.empty(); });
-                        if (queue.empty()) return;
-                        block = queue.front();
-                        queue.pop_front();
-                    }
-                    AnswerBlock(job_, name_, *block);
-                    {
-                        const std::lock_guard lock(mutex);
-                        block->done = true;
-                    }
-                    finished.notify_all();
+        const auto answerBlocks = [&] {
+            const DataSnapshot run; // each worker has its own connections and memos
+            for (;;) {
+                Block* block = nullptr;
+                {
+                    std::unique_lock lock(mutex);
+                    work.wait(lock, [&] { return closing || !queue.empty(); });
+                    if (queue.empty()) return;
+                    block = queue.front();
+                    queue.pop_front();
                 }
-            });
+                AnswerBlock(job_, name_, *block);
+                {
+                    const std::lock_guard lock(mutex);
+                    block->done = true;
+                }
+                finished.notify_all();
+            }
+        };
+        // As many workers as the system lets us start, at least one; else the lines are answered here.
+        workers.reserve(static_cast<size_t>(threads));
+        for (int i = 0; i < threads; ++i) {
+            try {
+                workers.emplace_back(answerBlocks);
+            } catch (const std::exception&) { // no thread to be had, or no memory for one
+                break;
+            }
+        }
+        if (workers.empty()) return RunHere();
 
         std::deque<std::unique_ptr<Block>> inFlight;
-        const size_t limit = 4 * static_cast<size_t>(threads);
+        const size_t limit = 4 * workers.size();
         const auto writeFirst = [&] {
             Block& first = *inFlight.front();
             {

@@ -92,10 +92,10 @@ private:
 
 std::optional<std::vector<InputField>> ReadInputFields(std::string_view line) {
     if (auto fields = FlatObject(line).Read()) {
-        // Key order, the last of equal keys kept: the order and choice of the library's objects. An insertion sort,
-        // stable and quick for the few keys of a line.
-        for (size_t i = 1; i < fields->size(); ++i)
-            for (size_t j = i; j > 0 && (*fields)[j].key < (*fields)[j - 1].key; --j) std::swap((*fields)[j], (*fields)[j - 1]);
+        // Key order, the last of equal keys kept: the order and choice of the library's objects. Stable, so equal
+        // keys stay in the order given; n log n, since a line may hold thousands of keys.
+        std::stable_sort(fields->begin(), fields->end(),
+                         [](const InputField& a, const InputField& b) { return a.key < b.key; });
         std::vector<InputField> unique;
         unique.reserve(fields->size());
         for (auto& f : *fields) {
@@ -114,7 +114,10 @@ std::optional<std::vector<InputField>> ReadInputFields(std::string_view line) {
             field.text = value.get<std::string>();
         } else {
             if (value.is_number_integer()) field.kind = InputField::Kind::Integer;
-            field.text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            // An array or object is never a valid value; its text is not written out (it may nest thousands deep).
+            field.text = value.is_array()    ? "[…]"
+                         : value.is_object() ? "{…}"
+                                             : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
         fields.push_back(std::move(field));
     }

@@ -169,6 +169,36 @@ TEST(Batch, ThreadsGiveTheOutputOfOneThread) {
     }
 }
 
+// With less address space than 64 thread stacks need, the threads the system grants answer every line (once the
+// run waited for ever on the workers it had started).
+TEST(Batch, FewerThreadsThanAskedStillAnswerEveryLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot run under a limit on address space";
+#else
+    std::string input;
+    for (int i = 0; i < 400; ++i) input += "{\"date\":\"2020-01-" + std::to_string(1 + i % 28) + "\"}\n";
+    const CliRun one = Cli({"batch", "lunar"}, input);
+    ASSERT_EQ(one.exit, 0) << one;
+    const CliRun limited = RunProgram(
+        "/bin/sh", {"-c", "ulimit -s 8192 && ulimit -v 300000 && exec \"$0\" batch lunar --threads 64", ORVANE_CLI},
+        input);
+    EXPECT_EQ(limited.exit, 0) << limited;
+    EXPECT_TRUE(limited.out == one.out);
+#endif
+}
+
+// A value nested thousands deep is refused without being written out, even on a small stack.
+TEST(Batch, DeeplyNestedValueIsAUsageError) {
+    const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+    const CliRun r = RunProgram("/bin/sh", {"-c", "ulimit -s 1024 && exec \"$0\" batch personality", ORVANE_CLI},
+                                "{\"month\":" + deep + ",\"day\":1}\n");
+    EXPECT_EQ(r.exit, 1) << r;
+    ASSERT_EQ(LinesOf(r.out).size(), 1u) << r;
+    const auto answer = json::parse(r.out);
+    EXPECT_EQ(answer.at("exit"), 64);
+    EXPECT_NE(answer.at("error").get<std::string>().find("month"), std::string::npos) << r.out;
+}
+
 TEST(Batch, UsageErrorsOfTheCommandItself) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"batch"}, {"batch", "boneweight"}, {"batch", "pillars", "--threads", "0"}, {"batch", "pillars", "--threads", "0x2"}}) {
