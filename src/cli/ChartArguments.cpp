@@ -4,6 +4,7 @@
 #include "core/chart/ZoneClock.h"
 
 #include <array>
+#include <regex>
 #include <cmath>
 #include <iostream>
 #include <utility>
@@ -13,22 +14,9 @@ namespace orvane::cli {
 namespace {
 
 template <class T, size_t N>
-T Pick(const std::array<std::pair<const char*, T>, N>& table, const std::string& name, T fallback) {
-    for (const auto& [key, value] : table)
-        if (name == key) return value;
-    return fallback;
+T Pick(const std::array<std::pair<const char*, T>, N>& words, const std::string& word, T fallback) {
+    return MethodOfWord(words, word).value_or(fallback);
 }
-
-constexpr std::array<std::pair<const char*, TermBoundaries>, 2> kTerms{{{"fixed", TermBoundaries::Fixed},
-                                                                        {"moment", TermBoundaries::Moment}}};
-constexpr std::array<std::pair<const char*, ZiSchool>, 3> kZi{
-    {{"part", ZiSchool::Part}, {"early", ZiSchool::Early}, {"late", ZiSchool::Late}}};
-constexpr std::array<std::pair<const char*, StartAgeMethod>, 4> kStartAge{{{"part", StartAgeMethod::Part},
-                                                                           {"days", StartAgeMethod::Days},
-                                                                           {"minutes", StartAgeMethod::Minutes},
-                                                                           {"seconds", StartAgeMethod::Seconds}}};
-constexpr std::array<std::pair<const char*, SolarTimeKind>, 2> kSolarTime{{{"mean", SolarTimeKind::Mean},
-                                                                           {"true", SolarTimeKind::True}}};
 
 // The values an option takes, in its table's order.
 template <class T, size_t N>
@@ -65,11 +53,11 @@ std::shared_ptr<ChartArguments> AddChartOptions(CLI::App& app) {
                  "term moments, day change at 23:00, start age by minutes, zone Asia/Shanghai, true solar time with a "
                  "longitude");
     app.add_option("--terms", a->terms, "fixed (boundary dates) or moment (true sectional-term moments)")
-        ->check(CLI::IsMember(NamesOf(kTerms)));
+        ->check(CLI::IsMember(NamesOf(kTermWords)));
     app.add_option("--zi", a->zi, "part, early (day changes at 23:00) or late (day changes at 00:00)")
-        ->check(CLI::IsMember(NamesOf(kZi)));
+        ->check(CLI::IsMember(NamesOf(kZiWords)));
     app.add_option("--start-age", a->startAge, "part, days, minutes or seconds")
-        ->check(CLI::IsMember(NamesOf(kStartAge)));
+        ->check(CLI::IsMember(NamesOf(kStartAgeWords)));
     app.add_option("--zone", a->zone, "a tz database name such as Asia/Shanghai, or none (Beijing standard time)")
         ->check(CLI::Validator(
             [](std::string& zone) {
@@ -79,10 +67,19 @@ std::shared_ptr<ChartArguments> AddChartOptions(CLI::App& app) {
     auto* place = app.add_option("--place", a->place,
                                  "birthplace: a name of the place table, Chinese (乌鲁木齐, 新疆喀什) or romanised (Urumqi)");
     auto* longitude = app.add_option("--longitude", a->longitude, "birthplace longitude, degrees east (west negative)")
+                          ->check(CLI::Validator(
+                              [](std::string& degrees) {
+                                  // Decimal degrees only: no hex, exponent, inf or nan.
+                                  static const std::regex decimal(R"([+-]?[0-9]+(\.[0-9]+)?)");
+                                  return std::regex_match(degrees, decimal)
+                                             ? std::string()
+                                             : "“" + QuotedInput(degrees) + "”不是以度为单位的十进制经度";
+                              },
+                              "DEGREES"))
                           ->check(CLI::Range(-180.0, 180.0));
     place->excludes(longitude);
     app.add_option("--solar-time", a->solarTime, "mean or true (needs --place or --longitude)")
-        ->check(CLI::IsMember(NamesOf(kSolarTime)));
+        ->check(CLI::IsMember(NamesOf(kSolarTimeWords)));
     return a;
 }
 
@@ -91,9 +88,9 @@ ChartOptions ChartOptionsOf(const ChartArguments& a) {
 }
 
 ChartOptions ChartOptionsOver(ChartOptions o, const ChartArguments& a) {
-    o.terms = Pick(kTerms, a.terms, o.terms);
-    o.zi = Pick(kZi, a.zi, o.zi);
-    o.startAge = Pick(kStartAge, a.startAge, o.startAge);
+    o.terms = Pick(kTermWords, a.terms, o.terms);
+    o.zi = Pick(kZiWords, a.zi, o.zi);
+    o.startAge = Pick(kStartAgeWords, a.startAge, o.startAge);
     if (!a.zone.empty()) o.zone = a.zone == "none" ? "" : a.zone;
     if (a.longitude) {
         o.longitude = a.longitude;
@@ -107,14 +104,14 @@ ChartOptions ChartOptionsOver(ChartOptions o, const ChartArguments& a) {
         o.placeName = place.name;
     }
     if (!a.solarTime.empty() && !o.longitude) throw PlaceUsageError("--solar-time 需要 --place 或 --longitude。");
-    o.solarTime = Pick(kSolarTime, a.solarTime, o.solarTime);
+    o.solarTime = Pick(kSolarTimeWords, a.solarTime, o.solarTime);
     return o;
 }
 
 bool ReadChartKey(const InputField& f, ChartArguments& arguments) {
-    if (f.key == "terms") arguments.terms = MemberOf(f, NamesOf(kTerms));
-    else if (f.key == "zi") arguments.zi = MemberOf(f, NamesOf(kZi));
-    else if (f.key == "startAge") arguments.startAge = MemberOf(f, NamesOf(kStartAge));
+    if (f.key == "terms") arguments.terms = MemberOf(f, NamesOf(kTermWords));
+    else if (f.key == "zi") arguments.zi = MemberOf(f, NamesOf(kZiWords));
+    else if (f.key == "startAge") arguments.startAge = MemberOf(f, NamesOf(kStartAgeWords));
     else if (f.key == "zone") arguments.zone = TextOf(f);
     else if (f.key == "place") arguments.place = TextOf(f);
     else return false;

@@ -81,6 +81,7 @@ TEST(ChartOptionsCli, UsageErrors) {
     const std::vector<std::vector<std::string>> cases{
         {"--zi", "noon"},           {"--terms", "exact"},      {"--start-age", "hours"},
         {"--zone", "Mars/Olympus"}, {"--solar-time", "true"},  {"--longitude", "200"},
+        {"--longitude", "nan"},     {"--longitude", "0x1"},    {"--longitude", "inf"},
     };
     for (const auto& options : cases) {
         const CliRun run = RunCli(With({"pillars"}, With(kSummerBirth, options)));

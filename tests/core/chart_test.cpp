@@ -200,6 +200,9 @@ TEST(ChartClock, ErrorsInChinese) {
     EXPECT_THROW(ComputeChart({1899, 6, 1, 12, 0}, Sex::Man, ChartOptions::Precise()), ChartError);
     EXPECT_THROW(ComputeChart({2101, 6, 1, 12, 0}, Sex::Man, ChartOptions::Precise()), ChartError);
     EXPECT_THROW(ComputeChart({2023, 2, 29, 12, 0}, Sex::Man, ChartOptions{}), ChartError);
+    ChartOptions nowhere = ChartOptions::Precise();
+    nowhere.longitude = std::nan("");
+    EXPECT_THROW(ComputeChart({2000, 1, 1, 12, 0}, Sex::Man, nowhere), ChartError);
     // The default method answers outside the term table's years.
     EXPECT_EQ(ComputeChart({1899, 6, 1, 12, 0}, Sex::Man, ChartOptions{}).pillars.year.Name(), "己亥");
 }

@@ -12,31 +12,14 @@ namespace orvane::app {
 
 namespace {
 
-// The words stored for each method, as the command line spells them.
-constexpr std::array<std::pair<const char*, TermBoundaries>, 2> kTerms{
-    {{"fixed", TermBoundaries::Fixed}, {"moment", TermBoundaries::Moment}}};
-constexpr std::array<std::pair<const char*, ZiSchool>, 3> kZi{
-    {{"part", ZiSchool::Part}, {"early", ZiSchool::Early}, {"late", ZiSchool::Late}}};
-constexpr std::array<std::pair<const char*, StartAgeMethod>, 4> kStartAge{{{"part", StartAgeMethod::Part},
-                                                                           {"days", StartAgeMethod::Days},
-                                                                           {"minutes", StartAgeMethod::Minutes},
-                                                                           {"seconds", StartAgeMethod::Seconds}}};
-constexpr std::array<std::pair<const char*, SolarTimeKind>, 2> kSolarTime{
-    {{"mean", SolarTimeKind::Mean}, {"true", SolarTimeKind::True}}};
-
 template <class T, size_t N>
-T Read(const QSettings& settings, const char* key, const std::array<std::pair<const char*, T>, N>& table, T fallback) {
-    const QString stored = settings.value(key).toString();
-    for (const auto& [word, value] : table)
-        if (stored == QLatin1String(word)) return value;
-    return fallback;
+T Read(const QSettings& settings, const char* key, const std::array<std::pair<const char*, T>, N>& words, T fallback) {
+    return MethodOfWord(words, settings.value(key).toString().toStdString()).value_or(fallback);
 }
 
 template <class T, size_t N>
-QString Word(const std::array<std::pair<const char*, T>, N>& table, T value) {
-    for (const auto& [word, v] : table)
-        if (v == value) return QLatin1String(word);
-    return QLatin1String(table.front().first);
+QString Word(const std::array<std::pair<const char*, T>, N>& words, T method) {
+    return QLatin1String(WordOfMethod(words, method));
 }
 
 } // namespace
@@ -45,10 +28,10 @@ ChartOptions LoadChartOptions(QSettings& settings) {
     const ChartOptions fallback;
     ChartOptions o;
     settings.beginGroup("chart");
-    o.terms = Read(settings, "terms", kTerms, fallback.terms);
-    o.zi = Read(settings, "zi", kZi, fallback.zi);
-    o.startAge = Read(settings, "startAge", kStartAge, fallback.startAge);
-    o.solarTime = Read(settings, "solarTime", kSolarTime, fallback.solarTime);
+    o.terms = Read(settings, "terms", kTermWords, fallback.terms);
+    o.zi = Read(settings, "zi", kZiWords, fallback.zi);
+    o.startAge = Read(settings, "startAge", kStartAgeWords, fallback.startAge);
+    o.solarTime = Read(settings, "solarTime", kSolarTimeWords, fallback.solarTime);
     const std::string zone = settings.value("zone").toString().toStdString();
     if (!zone.empty() && IsKnownZone(zone)) o.zone = zone;
     bool isNumber = false;
@@ -63,10 +46,10 @@ ChartOptions LoadChartOptions(QSettings& settings) {
 
 void SaveChartOptions(QSettings& settings, const ChartOptions& options) {
     settings.beginGroup("chart");
-    settings.setValue("terms", Word(kTerms, options.terms));
-    settings.setValue("zi", Word(kZi, options.zi));
-    settings.setValue("startAge", Word(kStartAge, options.startAge));
-    settings.setValue("solarTime", Word(kSolarTime, options.solarTime));
+    settings.setValue("terms", Word(kTermWords, options.terms));
+    settings.setValue("zi", Word(kZiWords, options.zi));
+    settings.setValue("startAge", Word(kStartAgeWords, options.startAge));
+    settings.setValue("solarTime", Word(kSolarTimeWords, options.solarTime));
     settings.setValue("zone", QString::fromStdString(options.zone));
     if (options.longitude) {
         settings.setValue("longitude", QString::number(*options.longitude, 'g', 10));

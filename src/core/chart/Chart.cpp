@@ -169,6 +169,8 @@ FourPillars PillarsAtInstant(sys_seconds utc, const ChartOptions& options) {
 
 Chart ComputeChart(const ClockTime& clock, Sex sex, const ChartOptions& options) {
     if (!IsValidClockTime(clock)) throw ChartError("出生时间无效：" + FormatClockTime(clock));
+    if (options.longitude && !(std::abs(*options.longitude) <= 180.0))
+        throw ChartError("出生地经度无效：应在 -180° 至 180° 之间。");
     const DataSnapshot snapshot; // the data files as they lie now, checked once
 
     const ZoneReadings zone = ReadClock(clock, options.zone);

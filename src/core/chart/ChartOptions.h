@@ -1,7 +1,10 @@
 #pragma once
 // How a birth chart reads its moment: term boundaries, the 子 hour, start age, clock and place.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace orvane {
 
@@ -15,6 +18,31 @@ enum class ZiSchool { Part, Early, Late };
 enum class StartAgeMethod { Part, Days, Minutes, Seconds };
 // Local mean time by longitude | that plus the equation of time.
 enum class SolarTimeKind { Mean, True };
+
+// The words naming each method, as the command line, a batch line's keys and the saved settings spell them.
+inline constexpr std::array<std::pair<const char*, TermBoundaries>, 2> kTermWords{
+    {{"fixed", TermBoundaries::Fixed}, {"moment", TermBoundaries::Moment}}};
+inline constexpr std::array<std::pair<const char*, ZiSchool>, 3> kZiWords{
+    {{"part", ZiSchool::Part}, {"early", ZiSchool::Early}, {"late", ZiSchool::Late}}};
+inline constexpr std::array<std::pair<const char*, StartAgeMethod>, 4> kStartAgeWords{
+    {{"part", StartAgeMethod::Part}, {"days", StartAgeMethod::Days}, {"minutes", StartAgeMethod::Minutes},
+     {"seconds", StartAgeMethod::Seconds}}};
+inline constexpr std::array<std::pair<const char*, SolarTimeKind>, 2> kSolarTimeWords{
+    {{"mean", SolarTimeKind::Mean}, {"true", SolarTimeKind::True}}};
+
+// The method a word names, or nothing; the word of a method.
+template <class T, size_t N>
+constexpr std::optional<T> MethodOfWord(const std::array<std::pair<const char*, T>, N>& words, std::string_view word) {
+    for (const auto& [w, method] : words)
+        if (word == w) return method;
+    return std::nullopt;
+}
+template <class T, size_t N>
+constexpr const char* WordOfMethod(const std::array<std::pair<const char*, T>, N>& words, T method) {
+    for (const auto& [w, m] : words)
+        if (m == method) return w;
+    return words.front().first;
+}
 
 struct ChartOptions {
     TermBoundaries terms = TermBoundaries::Fixed;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvane {
 
@@ -142,6 +143,8 @@ std::vector<BirthInterval> ReverseLookup(const ReverseQuery& q) {
     const PillarSet& p = q.pillars;
     if (q.fromYear < kReverseFirstYear || q.toYear > kReverseLastYear || q.fromYear > q.toYear)
         throw InvalidChartError("年份范围须在 1900 至 2100 之间，且起始年不晚于结束年");
+    if (q.options.longitude && !(std::abs(*q.options.longitude) <= 180.0))
+        throw InvalidChartError("出生地经度无效：应在 -180° 至 180° 之间。");
     if (!IsKnownZone(q.options.zone))
         throw InvalidChartError("时区数据库中没有“" + QuotedInput(q.options.zone) + "”。");
     const int monthsFromYin = (p.month.Branch().Index() - kYin.Index() + 12) % 12;
