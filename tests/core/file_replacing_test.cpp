@@ -1,11 +1,11 @@
 // Saving over an existing file when the save cannot complete: a folder where the temporary file cannot be
 // created, and a full device. The existing file stays byte for byte; the message names it.
 #include "core/tools/HexagramSave.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,18 +30,7 @@ std::string Contents(const fs::path& p) {
 
 void Write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string t = (fs::temp_directory_path() / "orvane-save-XXXXXX").string();
-        if (!mkdtemp(t.data())) throw std::runtime_error("mkdtemp");
-        path = t;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using test::TempFolder;
 
 const std::string kEarlier = "an earlier cast\r\n";
 const std::string kNew(4096, 'x');
@@ -50,9 +39,9 @@ const std::string kNew(4096, 'x');
 // process that has become the unprivileged user 65534.
 TEST(FileReplacing, FolderWithoutWritePermissionKeepsTheExistingFile) {
     TempFolder folder;
-    const fs::path existing = folder.path / "金钱卦.txt";
+    const fs::path existing = folder.Path() / "金钱卦.txt";
     Write(existing, kEarlier);
-    ASSERT_EQ(chmod(folder.path.c_str(), 0555), 0);
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
     ASSERT_EQ(chmod(existing.c_str(), 0666), 0); // the file itself is writable: only the folder refuses
 
     const pid_t child = fork();
@@ -71,29 +60,29 @@ TEST(FileReplacing, FolderWithoutWritePermissionKeepsTheExistingFile) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_NE(WEXITSTATUS(status), 3) << "could not become an unprivileged user";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with a message naming the file";
-    chmod(folder.path.c_str(), 0755);
+    chmod(folder.Path().c_str(), 0755);
     EXPECT_EQ(Contents(existing), kEarlier);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator{}), 1);
 }
 
 // A small tmpfs mounted by the test and filled up: the new text does not fit beside the existing file.
 TEST(FileReplacing, FullDeviceKeepsTheExistingFile) {
     TempFolder folder;
-    if (mount("tmpfs", folder.path.c_str(), "tmpfs", 0, "size=64k") != 0)
+    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "); the window test covers a "
                      << "failing write through RLIMIT_FSIZE";
-    const fs::path existing = folder.path / "金钱卦.txt";
+    const fs::path existing = folder.Path() / "金钱卦.txt";
     Write(existing, kEarlier);
     {
-        std::ofstream filler(folder.path / "filler", std::ios::binary);
+        std::ofstream filler(folder.Path() / "filler", std::ios::binary);
         const std::string block(4096, 'f');
         for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), static_cast<std::streamsize>(block.size()));
     }
     const std::string message = WriteFileReplacing(existing.string(), kNew);
     const std::string contents = Contents(existing);
     std::size_t entries = 0;
-    for (const auto& e : fs::directory_iterator(folder.path)) entries += e.path().filename() != "filler";
-    umount(folder.path.c_str());
+    for (const auto& e : fs::directory_iterator(folder.Path())) entries += e.path().filename() != "filler";
+    umount(folder.Path().c_str());
 
     EXPECT_NE(message.find(existing.string()), std::string::npos) << message;
     EXPECT_NE(message.find("磁盘空间不足"), std::string::npos) << message;
