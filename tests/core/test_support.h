@@ -87,6 +87,13 @@ inline BirthInput WithSex(BirthInput in, std::string sex) {
     return in;
 }
 
+// A byte string from its byte values.
+inline std::string Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s.push_back(static_cast<char>(v));
+    return s;
+}
+
 // Line i of a report, or "<missing>".
 inline std::string Line(const std::vector<std::string>& lines, size_t i) {
     return i < lines.size() ? lines[i] : "<missing>";

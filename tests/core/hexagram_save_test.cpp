@@ -1,19 +1,22 @@
-// Saving over an existing file when the save cannot complete: a folder where the temporary file cannot be
-// created, and a full device. The existing file stays byte for byte; the message names it.
+// Saving a hexagram reading: the file name, the bytes written, and replacing an existing file, also when the
+// save cannot complete (a failed write, a folder without write permission, a full device).
 #include "core/tools/HexagramSave.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include <grp.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +25,7 @@ namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempFolder;
 
 std::string Contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -30,7 +34,63 @@ std::string Contents(const fs::path& p) {
 
 void Write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-using test::TempFolder;
+size_t EntriesIn(const fs::path& folder) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+TEST(HexagramSave, TxtIsAppendedOnlyWhenTheNameLacksIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"金钱卦", "金钱卦.txt"},     {"/tmp/a.txt", "/tmp/a.txt"}, {"a.TXT", "a.TXT"},
+        {"a.txt.bak", "a.txt.bak.txt"}, {"a.tx", "a.tx.txt"},       {"txt", "txt.txt"},
+        {"/d/读数.txt", "/d/读数.txt"},
+    };
+    for (const auto& [chosen, written] : cases) EXPECT_EQ(HexagramSavePath(chosen), written) << chosen;
+}
+
+TEST(HexagramSave, LinesAreUtf8WithLf) {
+    EXPECT_EQ(HexagramSaveBytes("乾\n坤"), "\xe4\xb9\xbe\n\xe5\x9d\xa4\n");
+    EXPECT_EQ(HexagramSaveBytes("a\r\n\nb\n"), "a\n\nb\n");
+    EXPECT_FALSE(HasHexagramTextToSave(" \n\t "));
+    EXPECT_TRUE(HasHexagramTextToSave(" 乾 "));
+}
+
+TEST(HexagramSave, ReplacesAFileKeepingItsPermissions) {
+    TempFolder folder;
+    const auto path = folder.Path() / "金钱卦.txt";
+    EXPECT_EQ(WriteFileReplacing(path.string(), "first"), "");
+    EXPECT_EQ(Contents(path), "first");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(WriteFileReplacing(path.string(), "second"), "");
+    EXPECT_EQ(Contents(path), "second");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u); // no temporary file left behind
+}
+
+TEST(HexagramSave, AFailedWriteLeavesTheOldFileAndSaysWhy) {
+    TempFolder folder;
+    const auto missing = folder.Path() / "无此文件夹" / "a.txt";
+    const auto error = WriteFileReplacing(missing.string(), "text");
+    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("文件夹不存在"), std::string::npos) << error;
+
+    // A file size limit makes the write itself fail, as a full disk would.
+    const auto path = folder.Path() / "a.txt";
+    ASSERT_EQ(WriteFileReplacing(path.string(), "the old reading"), "");
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto failed = WriteFileReplacing(path.string(), "a much longer new reading");
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_NE(failed.find(path.string()), std::string::npos) << failed;
+    EXPECT_EQ(Contents(path), "the old reading");
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u); // a.txt alone: the temporary file is gone
+}
+
+// ---- Replacing a file when the save cannot complete: the existing file stays byte for byte; the message names it.
 
 const std::string kEarlier = "an earlier cast\r\n";
 const std::string kNew(4096, 'x');
