@@ -85,7 +85,8 @@ TEST(AlmanacDay, DaysOutsideTheTableHaveNoRow) {
     EXPECT_FALSE(Compute(kLastAlmanacDay + days{1}));
 }
 
-TEST(AlmanacDay, FoetusSpiritOfDaysUsersMetWrong) {
+// The days a user met with the wrong place of the foetus spirit.
+TEST(AlmanacDay, FoetusSpiritOfReportedDays) {
     EXPECT_EQ(DayOf(2024, 2, 4).tszf, "房床栖房内中");
     EXPECT_EQ(DayOf(2025, 8, 8).tszf, "占大门外东北");
 }

@@ -41,16 +41,9 @@ TEST(CharacterElement, BlankCharacterMatchesTheFirstRow) {
 constexpr const char* kStems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 constexpr const char* kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
 
-// The data files built beside the test executable.
-class CharacterElementBuilt : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetDataFolder({});
-        ASSERT_TRUE(std::filesystem::exists(DataFolder() / "Tgcode.dll"));
-    }
-};
-
-TEST_F(CharacterElementBuilt, ElementOfEveryStemAndBranch) {
+TEST(CharacterElement, ElementOfEveryStemAndBranchInTheBuiltTable) {
+    SetDataFolder({}); // the data files built beside the test executable
+    ASSERT_TRUE(std::filesystem::exists(DataFolder() / "Tgcode.dll"));
     // Stems in pairs 木 火 土 金 水; branches by their season.
     const char* const stemElements[] = {"木", "木", "火", "火", "土", "土", "金", "金", "水", "水"};
     const char* const branchElements[] = {"水", "土", "木", "木", "土", "火", "火", "土", "金", "金", "土", "水"};

@@ -14,16 +14,9 @@ namespace {
 constexpr const char* kStems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 constexpr const char* kBranches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
 
-// The data files built beside the test executable.
-class NayinBuilt : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetDataFolder({});
-        ASSERT_TRUE(std::filesystem::exists(DataFolder() / "Tgcode.dll"));
-    }
-};
-
-TEST_F(NayinBuilt, NayinOfAllSixtyPillars) {
+TEST(Nayin, AllSixtyPillarsInTheBuiltTable) {
+    SetDataFolder({}); // the data files built beside the test executable
+    ASSERT_TRUE(std::filesystem::exists(DataFolder() / "Tgcode.dll"));
     EXPECT_EQ(NayinOf("甲子"), "海中金");
     std::set<std::string> names;
     std::string previous;

@@ -12,16 +12,9 @@ namespace {
 
 constexpr const char* kStems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 
-// The data files built beside the test executable.
-class TenGodsBuilt : public ::testing::Test {
-protected:
-    void SetUp() override {
-        SetDataFolder({});
-        ASSERT_TRUE(std::filesystem::exists(DataFolder() / "Tgcode.dll"));
-    }
-};
-
-TEST_F(TenGodsBuilt, TenGodsFollowElementsAndPolarity) {
+TEST(TenGods, BuiltTableFollowsElementsAndPolarity) {
+    SetDataFolder({}); // the data files built beside the test executable
+    ASSERT_TRUE(std::filesystem::exists(DataFolder() / "Tgcode.dll"));
     EXPECT_EQ(TenGodOf("甲丙"), "食神");
     // By the other stem's element relative to the day stem's (same, produced, overcome, overcoming,
     // producing), then by equal or opposite polarity.
