@@ -75,7 +75,7 @@ std::shared_ptr<ChartArguments> AddChartOptions(CLI::App& app) {
                                              ? std::string()
                                              : "“" + QuotedInput(degrees) + "”不是以度为单位的十进制经度";
                               },
-                              "DEGREES"))
+                              ""))
                           ->check(CLI::Range(-180.0, 180.0));
     place->excludes(longitude);
     app.add_option("--solar-time", a->solarTime, "mean or true (needs --place or --longitude)")
