@@ -134,7 +134,9 @@ TEST(StoredArticles, EveryRowIsItsSourceScrambledWithTheLoadersKey) {
 }
 
 TEST(LoadArticle, ShowsTheTextWithoutTheReprintNoticeThenTwoEmptyLinesAndTheFootnote) {
-    const auto article = LoadArticle("c1");
+    const auto loaded = LoadArticle("c1");
+    ASSERT_TRUE(loaded) << loaded.Failure().message;
+    const auto& article = *loaded;
     EXPECT_EQ(article.title, "风水常识");
     ASSERT_GE(article.lines.size(), 4u);
     EXPECT_EQ(article.lines.front(), ArticleSources().at("c1").body.substr(0, article.lines.front().size()));
@@ -146,8 +148,9 @@ TEST(LoadArticle, ShowsTheTextWithoutTheReprintNoticeThenTwoEmptyLinesAndTheFoot
     EXPECT_EQ(article.badPairs, 0u);
 
     const auto unknown = LoadArticle("x'; drop table Noter; --");
-    EXPECT_EQ(unknown.title, "算命");
-    EXPECT_TRUE(unknown.lines.empty());
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->title, "算命");
+    EXPECT_TRUE(unknown->lines.empty());
 }
 
 TEST(LoadArticle, RemovesEveryOccurrenceOfTheReprintNotice) {
@@ -164,22 +167,28 @@ TEST(LoadArticle, ABadPairIsCountedAndTheRestStillReads) {
                      "insert into Noter values ('ok', ' 标题 ', '" + good + "')",
                      "insert into Noter values ('bad', 'x', 'ZZ" + good + "')"});
     const auto ok = LoadArticle("ok");
-    EXPECT_EQ(ok.title, "标题");
-    EXPECT_EQ(ok.lines.front(), "一二三");
-    EXPECT_EQ(LoadArticle("bad").badPairs, 1u);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->title, "标题");
+    EXPECT_EQ(ok->lines.front(), "一二三");
+    EXPECT_EQ(LoadArticle("bad")->badPairs, 1u);
 }
 
-TEST(LoadArticle, AMissingOrUnreadableFileThrows) {
+TEST(LoadArticle, AMissingOrUnreadableFileIsAnErrorNamingIt) {
     test::TempDataFolder folder;
-    EXPECT_THROW(LoadArticle("a1"), QueryError);
+    const auto missing = LoadArticle("a1");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Failure().kind, Outcome::Kind::Error);
+    EXPECT_EQ(missing.Failure().message, "无法读取数据文件 MerrowBirth.dll：文件不存在");
     folder.CreateDb(DataFile::MerrowBirth, {"create table Other (x)"});
-    EXPECT_THROW(LoadArticle("a1"), QueryError);
-    EXPECT_THROW(LoadPictureArticle(1), QueryError);
+    EXPECT_EQ(LoadArticle("a1").Failure().message, "无法读取数据文件 MerrowBirth.dll：缺少表 Noter");
+    EXPECT_EQ(LoadPictureArticle(1).Failure().message, "无法读取数据文件 MerrowFile.dll：文件不存在");
 }
 
 TEST(PictureArticles, EveryArticleAnEntryOpensHasTwoToSixPagesWithPictures) {
     for (int n = 1; n <= 21; ++n) {
-        const auto pages = LoadPictureArticle(n);
+        const auto loaded = LoadPictureArticle(n);
+        ASSERT_TRUE(loaded) << loaded.Failure().message;
+        const auto& pages = *loaded;
         if (n == 19) {
             EXPECT_TRUE(pages.empty());
             continue;
@@ -191,6 +200,6 @@ TEST(PictureArticles, EveryArticleAnEntryOpensHasTwoToSixPagesWithPictures) {
             EXPECT_FALSE(page.text.empty()) << n;
         }
     }
-    EXPECT_TRUE(LoadPictureArticle(0).empty());
-    EXPECT_TRUE(LoadPictureArticle(-8).empty());
+    EXPECT_TRUE(LoadPictureArticle(0)->empty());
+    EXPECT_TRUE(LoadPictureArticle(-8)->empty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The solar-term rows of Tgcode.dll (table JQ): every reader of the table goes through here.
 #include "core/base/DateTime.h"
+#include "core/base/Outcome.h"
 
 #include <memory>
 #include <optional>
@@ -19,10 +20,11 @@ struct SolarTermRow {
     std::string_view Day() const { return std::string_view(moment).substr(0, 10); }
 };
 
-// The rows of Gregorian year `year` (YearA) in the file's order; none when the year has no rows.
-// Throws QueryError when Tgcode.dll or its JQ table cannot be read.
-std::vector<SolarTermRow> ReadSolarTermRows(int year);
+// The rows of Gregorian year `year` (YearA) in the file's order; none when the year has no rows. The error outcome
+// when Tgcode.dll or its JQ table cannot be read.
+Result<std::vector<SolarTermRow>> ReadSolarTermRows(int year);
 // The same rows, read once per year while Tgcode.dll stays the same file, and shared rather than copied.
+// Throws QueryError when Tgcode.dll or its JQ table cannot be read.
 std::shared_ptr<const std::vector<SolarTermRow>> SolarTermRowsOf(int year);
 
 } // namespace orvane
