@@ -1,6 +1,7 @@
 #include "app/bazi/ChartSettingsDialog.h"
 
 #include "app/shell/ChartSettings.h"
+#include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSink.h"
 #include "app/shell/Unt_Main.h"
 #include "app/shell/WindowFactories.h"
@@ -217,14 +218,14 @@ std::string ChartSettingsDialog::ResolveTypedPlace() {
 void ChartSettingsDialog::accept() {
     if (precise->isChecked()) {
         if (const std::string zone = Zone(); !zone.empty() && !IsKnownZone(zone)) {
-            ShowMessage({"错误", "时区数据库中没有“" + zone + "”。请从列表中选择时区，或输入如 Asia/Shanghai 的时区名。",
-                         MessageKind::Error});
+            ShowMessageOver(this, {"错误", "时区数据库中没有“" + zone + "”。请从列表中选择时区，或输入如 Asia/Shanghai 的时区名。",
+                                   MessageKind::Error});
             clock->setFocus();
             return;
         }
         if (place->currentIndex() == kNamedPlace) {
             if (const std::string why = ResolveTypedPlace(); !why.empty()) {
-                ShowMessage({"错误", why, MessageKind::Error});
+                ShowMessageOver(this, {"错误", why, MessageKind::Error});
                 placeSearch->setFocus();
                 return;
             }
