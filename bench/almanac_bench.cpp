@@ -7,6 +7,7 @@
 #include "core/store/DataFile.h"
 #include "core/base/DateText.h"
 #include "core/store/Query.h"
+#include "support/TempFolder.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
@@ -76,11 +77,9 @@ BENCHMARK(BM_AlmanacLookupView)->Unit(benchmark::kMicrosecond);
 // on gn.
 void BM_AlmanacLookupFlatTable(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "orvane_bench_flat_almanac";
-    const fs::path flat = folder / "MerrowFile.dll";
+    const orvane::test::TempFolder folder;
+    const fs::path flat = folder.Path() / "MerrowFile.dll";
     const std::string normalized = orvane::DataFilePath(orvane::DataFile::MerrowFile);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     {
         SQLite::Database db(flat.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db.exec("attach database '" + normalized + "' as src");
@@ -92,7 +91,7 @@ void BM_AlmanacLookupFlatTable(benchmark::State& state) {
     state.counters["flat_MB"] = static_cast<double>(fs::file_size(flat)) / 1e6;
     state.counters["normalized_MB"] = static_cast<double>(fs::file_size(normalized)) / 1e6;
     orvane::CloseDataConnections();
-    orvane::SetDataFolder(folder);
+    orvane::SetDataFolder(folder.Path());
     int i = 0;
     for (auto _ : state) {
         const sys_days day = sys_days{year{1990} / 1 / 1} + days{(i++ * 7919) % 36500};
@@ -100,7 +99,6 @@ void BM_AlmanacLookupFlatTable(benchmark::State& state) {
     }
     orvane::CloseDataConnections();
     orvane::SetDataFolder({});
-    fs::remove_all(folder);
 }
 BENCHMARK(BM_AlmanacLookupFlatTable)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 // orvane-cli batch end to end: the program started on a generated file of 100,000 births of the bench's spread,
 // its JSON lines thrown away; "items_per_second" is charts per second of wall time, start-up included.
+#include "support/TempFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,7 +26,7 @@ constexpr int kBirths = 100000;
 // removed when the benchmarks end.
 class InputFile {
 public:
-    InputFile() : path_(fs::temp_directory_path() / ("orvane-batch-bench-" + std::to_string(getpid()) + ".jsonl")) {
+    InputFile() : path_(folder_.Path() / "births.jsonl") {
         std::ofstream out(path_);
         for (int i = 0; i < kBirths; ++i)
             out << R"({"sex":")" << (i % 2 == 0 ? "男" : "女") << R"(","calendar":")" << (i % 5 == 0 ? "农历" : "公历")
@@ -32,13 +34,10 @@ public:
                 << 1 + (i * 11) % 28 << R"(","hour":")" << (i * 5) % 24 << R"(","minute":")" << (i * 13) % 60
                 << "\"}\n";
     }
-    ~InputFile() {
-        std::error_code ec;
-        fs::remove(path_, ec);
-    }
     const fs::path& Path() const { return path_; }
 
 private:
+    orvane::test::TempFolder folder_;
     fs::path path_;
 };
 

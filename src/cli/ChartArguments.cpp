@@ -109,11 +109,13 @@ ChartOptions ChartOptionsOver(ChartOptions o, const ChartArguments& a) {
 }
 
 bool ReadChartKey(const InputField& f, ChartArguments& arguments) {
-    if (f.key == "terms") arguments.terms = MemberOf(f, NamesOf(kTermWords));
-    else if (f.key == "zi") arguments.zi = MemberOf(f, NamesOf(kZiWords));
-    else if (f.key == "startAge") arguments.startAge = MemberOf(f, NamesOf(kStartAgeWords));
-    else if (f.key == "zone") arguments.zone = TextOf(f);
-    else if (f.key == "place") arguments.place = TextOf(f);
+    using namespace std::string_view_literals;
+    const std::string_view key = f.key;
+    if (key == "terms"sv) arguments.terms = MemberOf(f, NamesOf(kTermWords));
+    else if (key == "zi"sv) arguments.zi = MemberOf(f, NamesOf(kZiWords));
+    else if (key == "startAge"sv) arguments.startAge = MemberOf(f, NamesOf(kStartAgeWords));
+    else if (key == "zone"sv) arguments.zone = TextOf(f);
+    else if (key == "place"sv) arguments.place = TextOf(f);
     else return false;
     return true;
 }
@@ -129,7 +131,7 @@ std::optional<ChartOptions> ChartOptionsOrUsage(const ChartArguments& a) {
 
 ChartOptions LineChartOptions(Fields& fields, const ChartOptions& commandOptions) {
     ChartArguments keys;
-    std::erase_if(fields, [&](const InputField& f) { return ReadChartKey(f, keys); });
+    if (std::erase_if(fields, [&](const InputField& f) { return ReadChartKey(f, keys); }) == 0) return commandOptions;
     try {
         return ChartOptionsOver(commandOptions, keys);
     } catch (const PlaceUsageError& e) {

@@ -11,11 +11,11 @@ std::string PillarsJson(const FourPillars& c) {
     std::array<std::string, std::tuple_size_v<decltype(c.luckPillars)>> luck;
     for (size_t i = 0; i < luck.size(); ++i) luck[i] = c.luckPillars[i].Name();
     return JsonObject()
-        .Text("year", c.year.Name())
-        .Text("month", c.month.Name())
-        .Text("day", c.day.Name())
-        .Text("hour", c.hour.Name())
-        .Text("conception", c.conception.Name())
+        .Text("year", c.year.NameView())
+        .Text("month", c.month.NameView())
+        .Text("day", c.day.NameView())
+        .Text("hour", c.hour.NameView())
+        .Text("conception", c.conception.NameView())
         .Bool("beforeSectionalTerm", c.beforeSectionalTerm)
         .Bool("luckForward", c.luckForward)
         .Int("startAge", c.startAge)

@@ -31,7 +31,7 @@ namespace {
 // Every command id that opens a window, with an argument that reaches its content.
 const struct {
     std::string_view id;
-    WindowArgument argument;
+    CommandArgument argument;
 } kWindows[] = {
     {command::kAlmanac, {}},          {command::kOmen, {"耳鸣测吉凶", 6}},    {command::kPhone, {}},
     {command::kQq, {}},               {command::kNumber, {}},                 {command::kNetName, {}},

@@ -288,8 +288,7 @@ TEST(Cli, BoneWeightWithoutItsDataFile) {
     TempFolder folder;
     const fs::path copy = folder.Path() / "orvane-cli";
     fs::copy_file(ORVANE_CLI, copy);
-    for (const char* file : {"Tgcode.dll", "MerrowFile.dll", "MerrowBirth.dll"})
-        fs::copy_file(fs::path(ORVANE_BIN_DIR) / file, folder.Path() / file);
+    folder.CopyDataFiles({DataFile::Tgcode, DataFile::MerrowFile, DataFile::MerrowBirth});
 
     const CliRun r = RunProgram(copy, {"boneweight", "1990", "5", "5", "12"});
     EXPECT_EQ(r.exit, 1) << r;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a built program as other tools do, capturing standard output, standard error and the exit code.
-#include <cstdlib>
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,23 +32,7 @@ inline std::string ReadAll(const fs::path& path) {
     return s.str();
 }
 
-// A temporary folder removed at the end of the scope.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string root = (fs::temp_directory_path() / "orvane-cli-XXXXXX").string();
-        if (!mkdtemp(root.data())) throw std::runtime_error("cannot create a temporary folder");
-        path_ = root;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test::TempFolder;
 
 // Runs the program with the arguments, standard output and error captured in files; standard input is `input`
 // (empty: /dev/null).

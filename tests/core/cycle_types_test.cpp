@@ -24,6 +24,14 @@ TEST(CycleTypes, NextWrapsRoundInBothDirections) {
     EXPECT_EQ(SixtyCycle(-61).Name(), "癸亥");
 }
 
+// The cycle's name table is written out; each name must be its own stem followed by its own branch.
+TEST(CycleTypes, EachOfTheSixtyIsNamedByItsStemAndBranch) {
+    for (int i = 0; i < SixtyCycle::kCount; ++i) {
+        const SixtyCycle c(i);
+        EXPECT_EQ(c.Name(), std::string(HeavenlyStem(i % 10).Name()) + std::string(EarthlyBranch(i % 12).Name())) << i;
+    }
+}
+
 TEST(CycleTypes, ElementsYinYangAndAnimals) {
     const std::string stemElements = "木木火火土土金金水水";
     const std::string branchElements = "水土木木土火火土金金土水";

@@ -186,7 +186,7 @@ TEST(FourPillarsReport, LateNightBirth) {
 TEST(FourPillarsReport, WithoutTgcode) {
     test::ScopedClock today(InYear(2026));
     test::TempDataFolder folder;
-    folder.CopyRealFiles({DataFile::Dream, DataFile::MerrowFile, DataFile::MerrowBirth});
+    folder.CopyDataFiles({DataFile::Dream, DataFile::MerrowFile, DataFile::MerrowBirth});
     const auto lines = ReportLines(BirthInput{});
     ASSERT_EQ(lines.size(), 67u);
     EXPECT_EQ(lines[6], "胎元：丁卯()");
@@ -200,7 +200,7 @@ TEST(FourPillarsReport, WithoutTgcode) {
 TEST(FourPillarsReport, WithoutDreamIsAnErrorNamingTheFile) {
     test::ScopedClock today(InYear(2026));
     test::TempDataFolder folder;
-    folder.CopyRealFiles({DataFile::Tgcode, DataFile::MerrowFile, DataFile::MerrowBirth});
+    folder.CopyDataFiles({DataFile::Tgcode, DataFile::MerrowFile, DataFile::MerrowBirth});
     const Outcome out = WriteFourPillarsReport(BirthInput{});
     EXPECT_EQ(out.kind, Outcome::Kind::Error);
     EXPECT_TRUE(out.lines.empty());

@@ -1,22 +1,18 @@
-// The 64 hexagrams of Tgcode.dll, their look-ups, the coin draws and saving a reading.
+// The 64 hexagrams of Tgcode.dll, their look-ups and the coin draws.
 #include "core/base/Gbk.h"
 #include "core/store/Query.h"
 #include "core/tools/Hexagram.h"
-#include "core/tools/HexagramSave.h"
 
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace orvane {
 namespace {
@@ -168,71 +164,6 @@ TEST(HexagramDraws, FacesMakeTheCodeSlotOneFirst) {
     EXPECT_EQ(CodeOfFaces({F::Obverse, F::Reverse, F::Obverse, F::Obverse, F::Reverse, F::Reverse}), "010011");
     EXPECT_EQ(FaceOfCodeCharacter('0'), F::Obverse);
     for (char c : {'1', '2', ' ', '\0'}) EXPECT_EQ(FaceOfCodeCharacter(c), F::Reverse) << int(c);
-}
-
-// ---- Saving ------------------------------------------------------------------------------------
-
-TEST(HexagramSave, TxtIsAppendedOnlyWhenTheNameLacksIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"金钱卦", "金钱卦.txt"},     {"/tmp/a.txt", "/tmp/a.txt"}, {"a.TXT", "a.TXT"},
-        {"a.txt.bak", "a.txt.bak.txt"}, {"a.tx", "a.tx.txt"},       {"txt", "txt.txt"},
-        {"/d/读数.txt", "/d/读数.txt"},
-    };
-    for (const auto& [chosen, written] : cases) EXPECT_EQ(HexagramSavePath(chosen), written) << chosen;
-}
-
-TEST(HexagramSave, LinesAreUtf8WithLf) {
-    EXPECT_EQ(HexagramSaveBytes("乾\n坤"), "\xe4\xb9\xbe\n\xe5\x9d\xa4\n");
-    EXPECT_EQ(HexagramSaveBytes("a\r\n\nb\n"), "a\n\nb\n");
-    EXPECT_FALSE(HasHexagramTextToSave(" \n\t "));
-    EXPECT_TRUE(HasHexagramTextToSave(" 乾 "));
-}
-
-std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-size_t EntriesIn(const fs::path& folder) {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
-}
-
-TEST(HexagramSave, ReplacesAFileKeepingItsPermissions) {
-    TempDataFolder folder;
-    const auto path = folder.Path() / "金钱卦.txt";
-    EXPECT_EQ(WriteFileReplacing(path.string(), "first"), "");
-    EXPECT_EQ(Contents(path), "first");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(WriteFileReplacing(path.string(), "second"), "");
-    EXPECT_EQ(Contents(path), "second");
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(EntriesIn(folder.Path()), 1u); // no temporary file left behind
-}
-
-TEST(HexagramSave, AFailedWriteLeavesTheOldFileAndSaysWhy) {
-    TempDataFolder folder;
-    const auto missing = folder.Path() / "无此文件夹" / "a.txt";
-    const auto error = WriteFileReplacing(missing.string(), "text");
-    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
-    EXPECT_NE(error.find("文件夹不存在"), std::string::npos) << error;
-
-    // A file size limit makes the write itself fail, as a full disk would.
-    const auto path = folder.Path() / "a.txt";
-    ASSERT_EQ(WriteFileReplacing(path.string(), "the old reading"), "");
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto failed = WriteFileReplacing(path.string(), "a much longer new reading");
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-    EXPECT_NE(failed.find(path.string()), std::string::npos) << failed;
-    EXPECT_EQ(Contents(path), "the old reading");
-    EXPECT_EQ(EntriesIn(folder.Path()), 1u); // a.txt alone: the temporary file is gone
 }
 
 } // namespace

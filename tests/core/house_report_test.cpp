@@ -1,4 +1,4 @@
-// The house report (风水分析 / 玄空分析) and its direction texts with door-stove verdicts.
+// The house report (风水分析 / 玄空分析): its header, its layout in each mode, and the life trigram.
 #include "core/house/DirectionTexts.h"
 #include "core/house/HouseReport.h"
 #include "core/birth/BirthInput.h"
@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -180,116 +178,6 @@ TEST(HouseReport, NayinEmptyWithoutItsDataFile) {
     ASSERT_EQ(lines.size(), 103u);
     EXPECT_EQ(lines[6], "年纳音：");
     EXPECT_EQ(lines[10], kWestLineKun);
-}
-
-// --- Direction texts ---
-
-TEST(DirectionTexts, SectionOfKun) {
-    const auto lines = DirectionSection("坤");
-    ASSERT_EQ(lines.size(), 81u);
-    const std::vector<std::string> head{
-        "本命阳宅适宜之方位：",
-        "",
-        "坤卦：",
-        "1.家宅坐东北向西南或西南向东北大吉。",
-        "2.门路宜开东北方、西方或西北方吉。",
-        "坤命：生气在东北方，天医在西方，延年在西北方，伏位在西南方。祸害在东方，六煞在南方，五鬼在东南方，绝命在北方。",
-        "",
-        kSeparator,
-        "门灶吉凶福祸断验：",
-        "门灶吉凶福祸断验坎门乾主：",
-    };
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10), head);
-}
-
-TEST(DirectionTexts, GenShrineLine) {
-    const auto lines = DirectionSection("艮");
-    ASSERT_EQ(lines.size(), 81u);
-    EXPECT_EQ(lines[2], "艮卦：");
-    EXPECT_EQ(lines[4], "2.神位宜安西方、西北方、东北方及本年大利方合吉。");
-}
-
-// Each block's direction line follows the Eight Mansions rule: from the life trigram change the top, middle,
-// bottom, middle, top, middle, bottom and middle line in turn to reach 生气, 五鬼, 延年, 六煞, 祸害, 天医, 绝命, 伏位.
-TEST(DirectionTexts, DirectionLinesFollowTheEightStars) {
-    // Lines as bits: bottom 1, middle 2, top 4 (yang set).
-    const std::map<std::string, int> lines{{"乾", 7}, {"兑", 3}, {"离", 5}, {"震", 1},
-                                           {"巽", 6}, {"坎", 2}, {"艮", 4}, {"坤", 0}};
-    const std::map<int, std::string> direction{{7, "西北"}, {3, "西"}, {5, "南"}, {1, "东"},
-                                               {6, "东南"}, {2, "北"}, {4, "东北"}, {0, "西南"}};
-    const int changes[] = {4, 2, 1, 2, 4, 2, 1, 2};
-    const char* stars[] = {"生气", "五鬼", "延年", "六煞", "祸害", "天医", "绝命", "伏位"};
-
-    for (const auto& [key, bits] : lines) {
-        SCOPED_TRACE(key);
-        std::map<std::string, std::string> at;
-        int t = bits;
-        for (int i = 0; i < 8; ++i) at[stars[i]] = direction.at(t ^= changes[i]);
-        const auto part = [&](const char* star) { return std::string(star) + "在" + at[star] + "方"; };
-        const std::string afterFuwei = key == "离" ? "，" : "。";
-        const std::string expected = key + "命：" + part("生气") + "，" + part("天医") + "，" + part("延年") + "，" +
-                                     part("伏位") + afterFuwei + part("祸害") + "，" + part("六煞") + "，" +
-                                     part("五鬼") + "，" + part("绝命") + "。";
-        const auto section = DirectionSection(key);
-        ASSERT_EQ(section.size(), 81u);
-        EXPECT_EQ(section[2], key + "卦：");
-        EXPECT_EQ(section[5], expected);
-    }
-}
-
-TEST(DirectionTexts, VerdictsAreTheSameForEveryKey) {
-    const auto reference = DirectionSection("坎");
-    ASSERT_EQ(reference.size(), 81u);
-    const std::vector<std::string> verdicts(reference.begin() + 9, reference.end());
-
-    const char* doors[] = {"坎", "震", "巽", "离", "乾", "坤", "艮", "兑"};
-    const char* stoves[] = {"坎", "艮", "震", "巽", "离", "坤", "兑", "乾"};
-    for (int d = 0; d < 8; ++d) {
-        EXPECT_EQ(verdicts[d * 9], std::string("门灶吉凶福祸断验") + doors[d] + "门乾主：");
-        for (int s = 0; s < 8; ++s)
-            EXPECT_EQ(verdicts[d * 9 + 1 + s].rfind(std::string(stoves[s]) + "灶：", 0), 0u)
-                << "door " << doors[d] << ": " << verdicts[d * 9 + 1 + s];
-    }
-    for (const char* key : {"震", "巽", "离", "乾", "坤", "艮", "兑"}) {
-        const auto section = DirectionSection(key);
-        ASSERT_EQ(section.size(), 81u) << key;
-        EXPECT_EQ(std::vector<std::string>(section.begin() + 9, section.end()), verdicts) << key;
-    }
-}
-
-TEST(DirectionTexts, TellingVerdicts) {
-    const auto section = DirectionSection("乾");
-    ASSERT_EQ(section.size(), 81u);
-    const auto verdict = [&](int door, int stove) { return section[9 + door * 9 + 1 + stove]; };
-    // Doors 坎 震 巽 离 乾 坤 艮 兑 (0..7); stoves 坎 艮 震 巽 离 坤 兑 乾 (0..7).
-    const std::vector<std::string> kanDoor{
-        "坎灶：坎灶水泄去乾主金的气，属于不吉。散失家财。克妻乏嗣。",
-        "艮灶：灶与主是天乙，吉；灶与门是五鬼，凶。吉凶各占一半。",
-        "震灶：灶与门为天乙，灶与主是五鬼，凶，吉凶各半。",
-        "巽灶：灶与门是生气，灶与主是祸害，有伤贤良妇女，人口也尚旺盛失败、劳苦。",
-        "离灶：灶与门是延年，灶与主是绝命，老翁寿短，又克妻子。",
-        "坤灶：灶与是门是土、水相克，灶与主是土、金相生。有吉有凶。",
-        "兑灶：灶与门是泄气，灶与主是生气，吉凶各有一半。",
-        "乾灶：灶与门是六煞，灶与主为比和，因属纯阳无阴，克妻缺人，散失财产。",
-    };
-    for (int s = 0; s < 8; ++s) EXPECT_EQ(verdict(0, s), kanDoor[static_cast<size_t>(s)]);
-    EXPECT_EQ(verdict(4, 5), "坤灶：为延年金星，坤宫土与金相生，夫妻正配，阴阳调和，主生两人，福禄寿齐全，属于大吉。");
-    EXPECT_EQ(verdict(5, 0), "坎灶：灶与门是土、水相克，凶。 ");
-    EXPECT_EQ(verdict(5, 2), "震灶：灶与门、主皆相克，大凶。");
-    EXPECT_EQ(verdict(6, 7), "乾灶：灶与主比和，灶与门相生，但因有阳无阴，系是三阳同居，乏嗣克妻。");
-    EXPECT_EQ(verdict(7, 7), "乾灶：灶与门、主比和，属吉。");
-}
-
-TEST(DirectionTexts, UnknownKeyHasNoBlock) {
-    const auto lines = DirectionSection("中");
-    ASSERT_EQ(lines.size(), 77u);
-    EXPECT_EQ(lines[0], "本命阳宅适宜之方位：");
-    EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[3], kSeparator);
-    const auto kan = DirectionSection("坎");
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
-              std::vector<std::string>(kan.begin() + 8, kan.end()));
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 #include "core/birth/BirthInput.h"
 #include "core/store/DataFile.h"
 #include "core/store/Query.h"
+#include "support/TempFolder.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,7 +16,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace orvane::test {
@@ -33,44 +32,25 @@ private:
     ClockSource previous_;
 };
 
-// A fresh, empty data folder for the scope; `leaf` names the folder inside a unique temporary root.
-class TempDataFolder {
+// A fresh, empty temporary folder that the core reads its data files from for the scope; `leaf` names it.
+class TempDataFolder : public TempFolder {
 public:
-    explicit TempDataFolder(std::string_view leaf = "data") {
-        std::string root = (std::filesystem::temp_directory_path() / "orvane-XXXXXX").string();
-        if (!mkdtemp(root.data())) throw std::runtime_error("cannot create a temporary folder");
-        root_ = root;
-        path_ = root_ / std::string(leaf);
-        std::filesystem::create_directories(path_);
+    explicit TempDataFolder(std::string_view leaf = "data") : TempFolder(leaf) {
         CloseDataConnections();
-        SetDataFolder(path_);
+        SetDataFolder(Path());
     }
     ~TempDataFolder() {
         CloseDataConnections();
         SetDataFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path PathOf(DataFile file) const { return path_ / FileNameOf(file); }
+    std::filesystem::path PathOf(DataFile file) const { return Path() / FileNameOf(file); }
 
     // Writes an SQLite file made by running the statements in order.
     void CreateDb(DataFile file, std::initializer_list<std::string_view> sql) const {
         SQLite::Database db(PathOf(file).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         for (auto statement : sql) db.exec(std::string(statement));
     }
-
-    // Copies of the real data files (those built beside the test executable).
-    void CopyRealFiles(std::initializer_list<DataFile> files) const {
-        const auto real = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        for (DataFile f : files) std::filesystem::copy_file(real / FileNameOf(f), PathOf(f));
-    }
-
-private:
-    std::filesystem::path root_, path_;
 };
 
 // The text of data/<folder>/schema.sql in the source tree: "Tgcode", "dream", ...
@@ -105,6 +85,13 @@ inline BirthInput Lunar(std::string year, std::string month, std::string day, st
 inline BirthInput WithSex(BirthInput in, std::string sex) {
     in.sex = std::move(sex);
     return in;
+}
+
+// A byte string from its byte values.
+inline std::string Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s.push_back(static_cast<char>(v));
+    return s;
 }
 
 // Line i of a report, or "<missing>".

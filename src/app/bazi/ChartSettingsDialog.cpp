@@ -235,7 +235,7 @@ void ChartSettingsDialog::accept() {
     QDialog::accept();
 }
 
-void OpenChartSettingsDialog(QWidget* owner, const WindowArgument&) {
+void OpenChartSettingsDialog(QWidget* owner, const CommandArgument&) {
     delete InstanceOf<ChartSettingsDialog>().data();
     auto* dialog = CreateWindow<ChartSettingsDialog>(owner, LoadChartOptions());
     if (auto* main = qobject_cast<TFrmmain*>(owner))

@@ -19,9 +19,11 @@ class QLabel;
 class QLineEdit;
 class QStringListModel;
 
-namespace orvane::app {
+namespace orvane {
+struct CommandArgument; // core/menus/MenuTree.h
+}
 
-struct WindowArgument;
+namespace orvane::app {
 
 class ChartSettingsDialog : public QDialog {
     Q_OBJECT
@@ -68,6 +70,6 @@ private:
 
 // The opener registered under command::kChartSettings: the dialog over its owner, starting from the saved
 // options; once accepted, a main window owner takes the new options.
-void OpenChartSettingsDialog(QWidget* owner, const WindowArgument& argument);
+void OpenChartSettingsDialog(QWidget* owner, const CommandArgument& argument);
 
 } // namespace orvane::app

@@ -316,6 +316,6 @@ void TFRM_Date::RenderMonth(year_month_day date) {
     }
 }
 
-void OpenCalendarWindow(QWidget* owner, const WindowArgument&) { OpenModal<TFRM_Date>(owner); }
+void OpenCalendarWindow(QWidget* owner, const CommandArgument&) { OpenModal<TFRM_Date>(owner); }
 
 } // namespace orvane::app

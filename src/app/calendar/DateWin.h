@@ -105,6 +105,6 @@ private:
     bool wasActive_ = false;
 };
 
-void OpenCalendarWindow(QWidget* owner, const WindowArgument& argument);
+void OpenCalendarWindow(QWidget* owner, const CommandArgument& argument);
 
 } // namespace orvane::app

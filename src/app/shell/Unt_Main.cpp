@@ -123,7 +123,7 @@ TFrmmain::TFrmmain(QWidget* parent)
     });
 
     openWindow_ = [this](std::string_view id, const CommandArgument& a) {
-        WindowFactories::Instance().Open(id, this, {QString::fromStdString(a.text), a.number});
+        WindowFactories::Instance().Open(id, this, a);
     };
     openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     DefineCommands();

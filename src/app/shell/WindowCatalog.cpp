@@ -20,21 +20,21 @@
 namespace orvane::app {
 
 void RegisterToolWindows(WindowFactories& factories) {
-    factories.Register(command::kTextArticle, [](QWidget* owner, const WindowArgument& a) { OpenArticle(owner, a.text); });
-    factories.Register(command::kPictureArticle, [](QWidget* owner, const WindowArgument& a) {
-        OpenPictureArticle(owner, a.number, a.text);
+    factories.Register(command::kTextArticle, [](QWidget* owner, const CommandArgument& a) { OpenArticle(owner, QString::fromStdString(a.text)); });
+    factories.Register(command::kPictureArticle, [](QWidget* owner, const CommandArgument& a) {
+        OpenPictureArticle(owner, a.number, QString::fromStdString(a.text));
     });
     factories.Register(command::kCalendar, OpenCalendarWindow);
     factories.Register(command::kNetName, OpenNetNameWindow);
-    factories.Register(command::kPhone, [](QWidget* owner, const WindowArgument&) { OpenPhoneWindow(owner); });
-    factories.Register(command::kQq, [](QWidget* owner, const WindowArgument&) { OpenQqWindow(owner); });
-    factories.Register(command::kNumber, [](QWidget* owner, const WindowArgument&) { OpenAnyNumberWindow(owner); });
-    factories.Register(command::kOmen, [](QWidget* owner, const WindowArgument& a) { OpenOmenWindow(owner, a.text, a.number); });
-    factories.Register(command::kBirthSex, [](QWidget* owner, const WindowArgument&) { OpenBirthSexWindow(owner); });
-    factories.Register(command::kHexagram, [](QWidget* owner, const WindowArgument&) { OpenHexagramWindow(owner); });
-    factories.Register(command::kAbout, [](QWidget* owner, const WindowArgument&) { OpenModal<TAbout>(owner); });
+    factories.Register(command::kPhone, [](QWidget* owner, const CommandArgument&) { OpenPhoneWindow(owner); });
+    factories.Register(command::kQq, [](QWidget* owner, const CommandArgument&) { OpenQqWindow(owner); });
+    factories.Register(command::kNumber, [](QWidget* owner, const CommandArgument&) { OpenAnyNumberWindow(owner); });
+    factories.Register(command::kOmen, [](QWidget* owner, const CommandArgument& a) { OpenOmenWindow(owner, QString::fromStdString(a.text), a.number); });
+    factories.Register(command::kBirthSex, [](QWidget* owner, const CommandArgument&) { OpenBirthSexWindow(owner); });
+    factories.Register(command::kHexagram, [](QWidget* owner, const CommandArgument&) { OpenHexagramWindow(owner); });
+    factories.Register(command::kAbout, [](QWidget* owner, const CommandArgument&) { OpenModal<TAbout>(owner); });
     factories.Register(command::kCustomerService,
-                       [](QWidget* owner, const WindowArgument&) { OpenModal<TFrm_servers>(owner); });
+                       [](QWidget* owner, const CommandArgument&) { OpenModal<TFrm_servers>(owner); });
     factories.Register(command::kAlmanac, OpenAlmanacWindow);
     factories.Register(command::kReverseLookup, OpenReverseLookupWindow);
     factories.Register(command::kChartSettings, OpenChartSettingsDialog);

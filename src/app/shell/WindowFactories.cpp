@@ -20,7 +20,7 @@ void WindowFactories::Register(std::string_view id, WindowOpener opener) {
 
 bool WindowFactories::Has(std::string_view id) const { return openers_.find(id) != openers_.end(); }
 
-bool WindowFactories::Open(std::string_view id, QWidget* owner, const WindowArgument& argument) const {
+bool WindowFactories::Open(std::string_view id, QWidget* owner, const CommandArgument& argument) const {
     const auto it = openers_.find(id);
     if (it == openers_.end() || !it->second) return false;
     it->second(owner, argument);

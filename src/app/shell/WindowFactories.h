@@ -1,7 +1,8 @@
 #pragma once
-// Openers of the tool windows by command id. Each window's unit provides an opener, and
-// RegisterToolWindows (WindowCatalog.cpp) registers them all; an id without an opener opens nothing.
-#include <QString>
+// Openers of the tool windows by command id. Each window's unit provides an opener, and RegisterToolWindows
+// (WindowCatalog.cpp) registers them all; an id without an opener opens nothing.
+#include "core/menus/MenuTree.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,14 +12,8 @@
 
 namespace orvane::app {
 
-// The argument an entry passes to its window: a text (omen title, article code, picture caption) and a number
-// (omen page, picture article number).
-struct WindowArgument {
-    QString text;
-    int number = 0;
-};
-
-using WindowOpener = std::function<void(QWidget* owner, const WindowArgument& argument)>;
+// An opener gets the argument its menu entry carries (core/menus/MenuTree.h).
+using WindowOpener = std::function<void(QWidget* owner, const CommandArgument& argument)>;
 
 class WindowFactories {
 public:
@@ -29,7 +24,7 @@ public:
     void Register(std::string_view id, WindowOpener opener);
     bool Has(std::string_view id) const;
     // Opens the window of an id; returns false, doing nothing, when no opener is registered.
-    bool Open(std::string_view id, QWidget* owner, const WindowArgument& argument = {}) const;
+    bool Open(std::string_view id, QWidget* owner, const CommandArgument& argument = {}) const;
 
 private:
     std::map<std::string, WindowOpener, std::less<>> openers_;

@@ -147,7 +147,7 @@ void ReverseLookupWindow::TakeRow(int row) {
     takeBirth_(minute < s.end ? ClockSeconds{minute} : s.start);
 }
 
-void OpenReverseLookupWindow(QWidget* owner, const WindowArgument&) {
+void OpenReverseLookupWindow(QWidget* owner, const CommandArgument&) {
     auto* w = OpenModeless<ReverseLookupWindow>(owner);
     auto* main = qobject_cast<TFrmmain*>(owner);
     if (!main) return;

@@ -15,9 +15,11 @@ class QPushButton;
 class QSpinBox;
 class QTreeWidget;
 
-namespace orvane::app {
+namespace orvane {
+struct CommandArgument; // core/menus/MenuTree.h
+}
 
-struct WindowArgument;
+namespace orvane::app {
 
 class ReverseLookupWindow : public QDialog {
     Q_OBJECT
@@ -56,6 +58,6 @@ private:
 
 // The opener registered under command::kReverseLookup: a new window beside those open; a double-click fills the
 // birth inputs of the main window that owns it.
-void OpenReverseLookupWindow(QWidget* owner, const WindowArgument& argument);
+void OpenReverseLookupWindow(QWidget* owner, const CommandArgument& argument);
 
 } // namespace orvane::app

@@ -56,6 +56,6 @@ void TFrmWangming::RzBitBtn1Click() {
 
 void TFrmWangming::RzBitBtn2Click() { close(); }
 
-void OpenNetNameWindow(QWidget* owner, const WindowArgument&) { OpenModal<TFrmWangming>(owner); }
+void OpenNetNameWindow(QWidget* owner, const CommandArgument&) { OpenModal<TFrmWangming>(owner); }
 
 } // namespace orvane::app

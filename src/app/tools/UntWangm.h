@@ -32,6 +32,6 @@ private:
 };
 
 // Opens a fresh modal net-name window (command::kNetName).
-void OpenNetNameWindow(QWidget* owner, const WindowArgument& argument);
+void OpenNetNameWindow(QWidget* owner, const CommandArgument& argument);
 
 } // namespace orvane::app

@@ -156,6 +156,6 @@ void TFormHuangdao::FindDaysClick() {
     finder->show();
 }
 
-void OpenAlmanacWindow(QWidget* owner, const WindowArgument&) { OpenModeless<TFormHuangdao>(owner); }
+void OpenAlmanacWindow(QWidget* owner, const CommandArgument&) { OpenModeless<TFormHuangdao>(owner); }
 
 } // namespace orvane::app

@@ -10,9 +10,11 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace orvane::app {
+namespace orvane {
+struct CommandArgument; // core/menus/MenuTree.h
+}
 
-struct WindowArgument;
+namespace orvane::app {
 
 class TFormHuangdao : public QDialog {
     Q_OBJECT
@@ -47,6 +49,6 @@ private:
 };
 
 // The opener registered under command::kAlmanac: a new window beside those already open.
-void OpenAlmanacWindow(QWidget* owner, const WindowArgument& argument);
+void OpenAlmanacWindow(QWidget* owner, const CommandArgument& argument);
 
 } // namespace orvane::app

@@ -1,7 +1,7 @@
 #include "core/bazi/BoneWeight.h"
 
 #include "core/base/DateText.h"
-#include "core/store/Query.h"
+#include "core/store/ReferenceTable.h"
 
 #include <array>
 #include <cstdio>
@@ -12,32 +12,51 @@ namespace orvane {
 
 namespace {
 
-
-constexpr std::array<std::string_view, 4> kWeightQueries{
-    "select weight from chenggu1 where year = ? order by rowid limit 1",
-    "select weight from chenggu2 where month2 = ? order by rowid limit 1",
-    "select weight from chenggu3 where day2 = ? order by rowid limit 1",
-    "select weight from chenggu4 where time = ? order by rowid limit 1",
-};
-
 struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-// The first row of each query for each key, remembered while dream.dll stays the same file; nothing for no row.
-struct WeightRows {
-    std::array<std::unordered_map<std::string, std::optional<Row>, TextHash, std::equal_to<>>, kWeightQueries.size() + 1>
-        byQuery;
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
+// The weight of each key of one of the four tables (year, month, day, hour), the first row of a key winning.
+template <size_t kPart>
+struct WeightTable {
+    static constexpr std::array<std::string_view, 4> kSqls{
+        "select year, weight from chenggu1 order by rowid",
+        "select month2, weight from chenggu2 order by rowid",
+        "select day2, weight from chenggu3 order by rowid",
+        "select time, weight from chenggu4 order by rowid",
+    };
+    static constexpr std::string_view kSql = kSqls[kPart];
+
+    TextMap<double> weights;
+
+    explicit WeightTable(const std::vector<Row>& rows) {
+        for (const auto& r : rows)
+            if (!r[0].isNull) weights.emplace(r[0].text, r[1].number);
+    }
 };
 
-const std::optional<Row>& FirstRow(size_t query, std::string_view sql, std::string_view key) {
-    auto* known = &FileMemo<WeightRows>(DataFile::Dream).byQuery[query];
-    if (const auto it = known->find(key); it != known->end()) return it->second;
-    auto row = QueryFirstRow(DataFile::Dream, sql, {key});
-    // Kept with the connection the query ran on.
-    known = &FileMemo<WeightRows>(DataFile::Dream).byQuery[query];
-    return known->emplace(std::string(key), std::move(row)).first->second;
+// The verse and its explanation for each two-digit weight key.
+struct VerseTable {
+    static constexpr std::string_view kSql = "select weight, content, content2 from chenggu order by rowid";
+
+    TextMap<std::array<std::string, 2>> verses;
+
+    explicit VerseTable(const std::vector<Row>& rows) {
+        for (const auto& r : rows)
+            if (!r[0].isNull)
+                verses.emplace(r[0].text, std::array<std::string, 2>{std::string(Trim(r[1].text)), std::string(Trim(r[2].text))});
+    }
+};
+
+template <size_t kPart>
+double WeightOf(std::string_view key) {
+    const auto& weights = ReferenceTable<WeightTable<kPart>>(DataFile::Dream).weights;
+    const auto it = weights.find(key);
+    return it == weights.end() ? 0 : it->second;
 }
 
 } // namespace
@@ -59,19 +78,16 @@ std::string BoneWeightKey(std::string_view text) {
 std::optional<std::array<std::string, 3>> BoneWeightLines(std::string_view year, std::string_view month,
                                                           std::string_view day, std::string_view hour) {
     try {
-        double total = 0;
-        const std::array<std::string_view, 4> keys{year, month, day, hour};
-        for (size_t i = 0; i < kWeightQueries.size(); ++i)
-            if (const auto& row = FirstRow(i, kWeightQueries[i], keys[i])) total += row->front().number;
-
+        // A key the table lacks weighs nothing.
+        const double total = WeightOf<0>(year) + WeightOf<1>(month) + WeightOf<2>(day) + WeightOf<3>(hour);
         const auto key = BoneWeightKey(BoneWeightTotalText(total));
-        const auto& verse = FirstRow(kWeightQueries.size(),
-                                     "select content, content2 from chenggu where weight = ? order by rowid limit 1", key);
-        if (!verse) return std::array<std::string, 3>{};
+        const auto& verses = ReferenceTable<VerseTable>(DataFile::Dream).verses;
+        const auto verse = verses.find(key);
+        if (verse == verses.end()) return std::array<std::string, 3>{};
         std::string weight = "你的骨重为：" + key.substr(0, 1) + "两";
         if (key.size() > 1 && key[1] != '0') weight += key.substr(1, 1) + "钱";
-        return std::array<std::string, 3>{std::move(weight), "骨重诗评：" + std::string(Trim((*verse)[0].text)),
-                                          "骨重解评：" + std::string(Trim((*verse)[1].text))};
+        return std::array<std::string, 3>{std::move(weight), "骨重诗评：" + verse->second[0],
+                                          "骨重解评：" + verse->second[1]};
     } catch (const QueryError&) {
         return std::nullopt;
     }

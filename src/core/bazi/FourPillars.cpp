@@ -54,11 +54,12 @@ namespace {
 // or the table cannot be read.
 std::optional<DateTime> SectionalTermOnDay(int year, DateTime moment) {
     try {
-        const auto day = FormatDate(moment);
+        const int day = DayKey(FormatDate(moment));
+        if (day < 0) return std::nullopt;
         const SolarTermRow* sectional = nullptr;
         const auto rows = SolarTermRowsOf(year);
         for (const auto& row : *rows) {
-            if (row.Day() != day || !IsSectionalTermName(row.name)) continue;
+            if (row.dayKey != day || !row.sectional) continue;
             if (sectional) return std::nullopt;
             sectional = &row;
         }
@@ -129,7 +130,7 @@ void CompleteFourPillars(FourPillars& c) {
     for (int k = 0; k < 10; ++k) {
         const Pillar p = c.month.Next(c.luckForward ? k : -k);
         c.luckPillars[static_cast<size_t>(k)] = p;
-        c.luckPillarsText += p.Name();
+        c.luckPillarsText += p.NameView();
         c.luckPillarsText += "   ";
         c.luckNayinText += NayinOf(p.cycle);
         c.luckNayinText += ' ';

@@ -27,14 +27,19 @@ constexpr std::string_view kGap = "   ";
 const std::string kSix(6, ' ');
 const std::string kThirteen(13, ' ');
 
-std::string YearName(int lunarYear) { return SixtyCycle::OfYear(lunarYear).Name(); }
+std::string_view YearName(int lunarYear) { return SixtyCycle::OfYear(lunarYear).NameView(); }
 
-// Two digits at least, as "{:02}" writes them.
-std::string AgeText(int years) {
-    std::string text = years >= 0 && years < 10 ? "0" : "";
-    text += std::to_string(years);
-    text += "岁";
-    return text;
+// "07岁": two digits at least, as "{:02}" writes them. The ages of a report's blocks run to start age + 99.
+std::string_view AgeText(int years) {
+    static const auto texts = [] {
+        std::array<std::string, 256> t;
+        for (size_t n = 0; n < t.size(); ++n) t[n] = (n < 10 ? "0" : "") + std::to_string(n) + "岁";
+        return t;
+    }();
+    if (years >= 0 && static_cast<size_t>(years) < texts.size()) return texts[static_cast<size_t>(years)];
+    thread_local std::string other; // held until the next call on this thread
+    other = std::to_string(years) + "岁";
+    return other;
 }
 
 // The i-th character of a text of stems (each one three-byte UTF-8 character), or "".
@@ -165,7 +170,7 @@ Outcome WriteFourPillarsReport(const BirthInput& input, const ChartOptions& opti
 
     // Minor luck (小运): the hour pillar moved one step per year of life, with the age under it.
     const int step = c.luckForward ? 1 : -1;
-    const auto minorLuck = [&](int k) { return c.hour.Next(step * k).Name(); };
+    const auto minorLuck = [&](int k) { return c.hour.Next(step * k).NameView(); };
     for (int r = 0; r < 10; ++r) {
         lines.push_back(BlockRow(r, q, "小运：", minorLuck));
         lines.push_back(BlockRow(r, q, kSix, AgeText));

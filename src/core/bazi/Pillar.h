@@ -21,6 +21,7 @@ struct Pillar {
     constexpr Pillar Next(int n) const { return Pillar(cycle.Next(n)); }
     // "甲子".
     std::string Name() const { return cycle.Name(); }
+    constexpr std::string_view NameView() const { return cycle.NameView(); }
     // The stems hidden in this pillar's own branch.
     constexpr std::string_view HiddenStems() const { return Branch().HiddenStems(); }
 

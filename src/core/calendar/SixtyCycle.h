@@ -3,9 +3,11 @@
 #include "core/calendar/EarthlyBranch.h"
 #include "core/calendar/HeavenlyStem.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -49,15 +51,20 @@ public:
     // n steps on (back for negative n), round the cycle.
     constexpr SixtyCycle Next(int n = 1) const { return SixtyCycle(index_ + n); }
     // "甲子".
-    std::string Name() const {
-        std::string name(Stem().Name());
-        name += Branch().Name();
-        return name;
-    }
+    constexpr std::string_view NameView() const { return kNames[static_cast<size_t>(index_)]; }
+    std::string Name() const { return std::string(NameView()); }
 
     friend constexpr bool operator==(SixtyCycle, SixtyCycle) = default;
 
 private:
+    static constexpr std::array<std::string_view, kCount> kNames = {
+        "甲子", "乙丑", "丙寅", "丁卯", "戊辰", "己巳", "庚午", "辛未", "壬申", "癸酉",
+        "甲戌", "乙亥", "丙子", "丁丑", "戊寅", "己卯", "庚辰", "辛巳", "壬午", "癸未",
+        "甲申", "乙酉", "丙戌", "丁亥", "戊子", "己丑", "庚寅", "辛卯", "壬辰", "癸巳",
+        "甲午", "乙未", "丙申", "丁酉", "戊戌", "己亥", "庚子", "辛丑", "壬寅", "癸卯",
+        "甲辰", "乙巳", "丙午", "丁未", "戊申", "己酉", "庚戌", "辛亥", "壬子", "癸丑",
+        "甲寅", "乙卯", "丙辰", "丁巳", "戊午", "己未", "庚申", "辛酉", "壬戌", "癸亥",
+    };
     static constexpr long long Mod60(long long days) { return ((days % kCount) + kCount) % kCount; }
 
     int index_ = 0;

@@ -1,6 +1,7 @@
 #include "core/calendar/SolarTermRows.h"
 
 #include "core/base/DateText.h"
+#include "core/calendar/SolarTermNames.h"
 #include "core/store/Query.h"
 
 #include <unordered_map>
@@ -21,11 +22,25 @@ std::vector<SolarTermRow> QueryYear(int year) {
                   kLimit);
     std::vector<SolarTermRow> terms;
     terms.reserve(rows.size());
-    for (const auto& row : rows) terms.push_back({row.at(0).text, row.at(1).text});
+    for (const auto& row : rows) {
+        auto& term = terms.emplace_back(SolarTermRow{row.at(0).text, row.at(1).text});
+        term.dayKey = DayKey(term.Day());
+        term.sectional = IsSectionalTermName(term.name);
+    }
     return terms;
 }
 
 } // namespace
+
+int DayKey(std::string_view day) {
+    if (day.size() != 10 || day[4] != '-' || day[7] != '-') return -1;
+    int key = 0;
+    for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
+        if (day[i] < '0' || day[i] > '9') return -1;
+        key = key * 10 + (day[i] - '0');
+    }
+    return key;
+}
 
 std::optional<DateTime> SolarTermRow::Moment() const { return ParseDateTime(moment); }
 

@@ -42,7 +42,9 @@ void WriteDirectionTexts(std::string_view trigram, std::vector<std::string>& lin
     lines.emplace_back(kHouseSeparator);
     lines.emplace_back("门灶吉凶福祸断验：");
     for (const auto& door : kDoorStoveVerdicts) {
-        lines.push_back("门灶吉凶福祸断验" + std::string(door.door) + "门乾主：");
+        auto& title = lines.emplace_back("门灶吉凶福祸断验");
+        title += door.door;
+        title += "门乾主：";
         for (auto verdict : door.verdicts) lines.emplace_back(verdict);
     }
 }

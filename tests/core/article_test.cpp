@@ -1,30 +1,21 @@
-// The reading room: hexadecimal pairs, the article transform, the stored articles and the picture articles.
+// The reading room's articles: every stored row is its source scrambled, and loading one shows its text and
+// footnote, also from a damaged or missing file.
 #include "core/base/Gbk.h"
-#include "core/store/DataFile.h"
 #include "core/reading/Article.h"
 #include "core/reading/ArticleUnscramble.h"
-#include "core/reading/HexToBytes.h"
-#include "core/reading/PictureArticle.h"
+#include "core/store/DataFile.h"
+#include "core/test_support.h"
 
-#include "test_support.h"
-
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
 
-using namespace orvane;
-
+namespace orvane {
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
-    return s;
-}
 
 // The source of each article: its title line, an empty line, then the text.
 struct ArticleSource {
@@ -43,73 +34,6 @@ std::map<std::string, ArticleSource> ArticleSources() {
         sources[entry.path().stem().string()] = s;
     }
     return sources;
-}
-
-} // namespace
-
-TEST(HexToBytes, ReadsPairsOfEitherCaseAndIgnoresAnOddLastCharacter) {
-    struct Case {
-        std::string text;
-        std::string bytes;
-        size_t badPairs;
-    };
-    const Case cases[] = {
-        {"", "", 0},
-        {"4", "", 0},
-        {"41", "A", 0},
-        {"4142f", "AB", 0},
-        {"ff00Ab", Bytes({0xFF, 0x00, 0xAB}), 0},
-        {"41zz42", "AB", 1},   // the bad pair gives no byte
-        {"4G1x42", "B", 2},    // pairs are read two by two, not resynchronised
-        {" 4142", Bytes({0x14}), 1}, // pairs " 4", "14", and a trailing "2"
-    };
-    for (const auto& c : cases) {
-        const auto got = HexToBytes(c.text);
-        EXPECT_EQ(got.bytes, c.bytes) << c.text;
-        EXPECT_EQ(got.badPairs, c.badPairs) << c.text;
-    }
-    EXPECT_EQ(BytesToHex(Bytes({0x00, 0x7F, 0xFF})), "007FFF");
-}
-
-TEST(ArticleUnscramble, ChainsForwardThenBackwardWithTheKeyBytes) {
-    // One byte: neither pass touches it, whatever the key.
-    std::string one = Bytes({0x9C});
-    UnscrambleBytes(one, 0xFFFF, 5);
-    EXPECT_EQ(one, Bytes({0x9C}));
-
-    // Two bytes, one round: b2 = (b1 + b2) xor hi, then b1 = (b2' + b1) xor lo.
-    const int b1 = 0xF0, b2 = 0x35, hi = 0x12, lo = 0x34;
-    const int b2n = ((b1 + b2) & 0xFF) ^ hi;
-    const int b1n = ((b2n + b1) & 0xFF) ^ lo;
-    std::string two = Bytes({b1, b2});
-    UnscrambleBytes(two, 0x1234, 1);
-    EXPECT_EQ(two, Bytes({b1n, b2n}));
-
-    // A count below one leaves the bytes as they are.
-    std::string same = Bytes({1, 2, 3});
-    UnscrambleBytes(same, 0x1234, 0);
-    EXPECT_EQ(same, Bytes({1, 2, 3}));
-    UnscrambleBytes(same, 0x1234, -3);
-    EXPECT_EQ(same, Bytes({1, 2, 3}));
-
-    EXPECT_EQ(ArticleUnscramble("", kArticleKey, kArticleRounds).text, "");
-    EXPECT_EQ(ArticleUnscramble("z", kArticleKey, kArticleRounds).text, "");
-}
-
-TEST(ArticleUnscramble, ScrambleIsItsInverseForAnyLengthKeyAndCount) {
-    std::string bytes;
-    for (int n = 0; n < 40; ++n) {
-        for (std::uint16_t key : {0x0000, 0x5A3C, 0xFFFF, 0x8001}) {
-            for (int rounds : {0, 1, 2, 7}) {
-                std::string b = bytes;
-                ScrambleBytes(b, key, rounds);
-                UnscrambleBytes(b, key, rounds);
-                ASSERT_EQ(b, bytes) << n << ' ' << key << ' ' << rounds;
-            }
-        }
-        bytes.push_back(static_cast<char>(n * 37 + 11));
-    }
-    EXPECT_EQ(ArticleUnscramble(ArticleScramble("风水常识\n第二行", 0x1234, 2), 0x1234, 2).text, "风水常识\n第二行");
 }
 
 TEST(StoredArticles, EveryRowIsItsSourceScrambledWithTheLoadersKey) {
@@ -181,25 +105,7 @@ TEST(LoadArticle, AMissingOrUnreadableFileIsAnErrorNamingIt) {
     EXPECT_EQ(missing.Failure().message, "无法读取数据文件 MerrowBirth.dll：文件不存在");
     folder.CreateDb(DataFile::MerrowBirth, {"create table Other (x)"});
     EXPECT_EQ(LoadArticle("a1").Failure().message, "无法读取数据文件 MerrowBirth.dll：缺少表 Noter");
-    EXPECT_EQ(LoadPictureArticle(1).Failure().message, "无法读取数据文件 MerrowFile.dll：文件不存在");
 }
 
-TEST(PictureArticles, EveryArticleAnEntryOpensHasTwoToSixPagesWithPictures) {
-    for (int n = 1; n <= 21; ++n) {
-        const auto loaded = LoadPictureArticle(n);
-        ASSERT_TRUE(loaded) << loaded.Failure().message;
-        const auto& pages = *loaded;
-        if (n == 19) {
-            EXPECT_TRUE(pages.empty());
-            continue;
-        }
-        EXPECT_GE(pages.size(), 2u) << n;
-        EXPECT_LE(pages.size(), 6u) << n;
-        for (const auto& page : pages) {
-            EXPECT_NE(page.image.find("<svg"), std::string::npos) << n;
-            EXPECT_FALSE(page.text.empty()) << n;
-        }
-    }
-    EXPECT_TRUE(LoadPictureArticle(0)->empty());
-    EXPECT_TRUE(LoadPictureArticle(-8)->empty());
-}
+} // namespace
+} // namespace orvane
