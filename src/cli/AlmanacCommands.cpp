@@ -72,12 +72,13 @@ std::vector<Command> AlmanacCommands() {
                  case DayFinderResult::Kind::UnknownActivity: {
                      std::cerr << "orvane-cli: " << found.message << "\n可选的事项：";
                      const auto names = AlmanacActivities();
-                     for (size_t i = 0; i < names.size(); ++i) std::cerr << (i ? " " : "") << names[i];
+                     if (!names) return Emit(names.Failure());
+                     for (size_t i = 0; i < names->size(); ++i) std::cerr << (i ? " " : "") << (*names)[i];
                      std::cerr << '\n';
                      return kUsage;
                  }
                  case DayFinderResult::Kind::BadRange: std::cerr << "orvane-cli: " << found.message << '\n'; return kUsage;
-                 case DayFinderResult::Kind::Error: std::cerr << "orvane-cli: " << found.message << '\n'; return kFailure;
+                 case DayFinderResult::Kind::Error: return Emit(Outcome::ErrorOf(found.message));
                  case DayFinderResult::Kind::NoneFound:
                      std::cerr << "在所选日期范围内没有宜" << *activity << "的日子。\n";
                      return kNotFound;

@@ -5,7 +5,6 @@
 #include "core/menus/MenuTree.h"
 #include "core/reading/Article.h"
 #include "core/reading/PictureArticle.h"
-#include "core/store/Query.h"
 
 #include <iostream>
 #include <memory>
@@ -19,15 +18,11 @@ std::vector<Command> ArticleCommands() {
              auto code = std::make_shared<std::string>();
              app.add_option("CODE", *code, "the article code")->required();
              return [code] {
-                 try {
-                     const auto article = LoadArticle(*code);
-                     std::cout << article.title << '\n';
-                     PrintLines(article.lines);
-                     return static_cast<int>(kOk);
-                 } catch (const QueryError& e) {
-                     std::cerr << "cannot read the article from MerrowBirth.dll: " << e.what() << '\n';
-                     return static_cast<int>(kFailure);
-                 }
+                 const auto article = LoadArticle(*code);
+                 if (!article) return Emit(article.Failure());
+                 std::cout << article->title << '\n';
+                 PrintLines(article->lines);
+                 return static_cast<int>(kOk);
              };
          }},
         {"picture-article", "a picture article: its title, its page count, then each page's text (or page K's)",
@@ -38,13 +33,9 @@ std::vector<Command> ArticleCommands() {
              auto* pageOption = AddIntArgument(app, "--page", *page, "only page K (1-based)");
              return [number, page, pageOption] {
                  const bool onePage = pageOption->count() > 0;
-                 std::vector<PicturePage> pages;
-                 try {
-                     pages = LoadPictureArticle(*number);
-                 } catch (const QueryError& e) {
-                     std::cerr << "cannot read the picture article from MerrowFile.dll: " << e.what() << '\n';
-                     return static_cast<int>(kFailure);
-                 }
+                 const auto loaded = LoadPictureArticle(*number);
+                 if (!loaded) return Emit(loaded.Failure());
+                 const auto& pages = *loaded;
                  if (onePage && (*page < 1 || *page > static_cast<int>(pages.size()))) {
                      std::cerr << "article " << *number << " has no page " << *page << " (it has " << pages.size()
                                << ")\n";

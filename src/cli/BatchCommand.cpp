@@ -6,6 +6,8 @@
 #include "InputFields.h"
 #include "ResultJson.h"
 
+#include "core/store/Query.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -23,6 +25,8 @@ bool Answer(const Command& command, const ChartOptions& options, const BatchLine
         return true;
     } catch (const LineFailure& f) {
         out += ErrorJson(f.message, f.exit);
+    } catch (const QueryError& e) { // a data file failed: the sentence the command alone would print
+        out += ErrorJson(e.what(), kFailure);
     } catch (const std::exception& e) {
         out += ErrorJson(command.name + " 失败：" + e.what(), kFailure);
     }

@@ -7,7 +7,6 @@
 #include "core/calendar/CalendarCore.h"
 #include "core/calendar/SolarTermRows.h"
 #include "core/calendar/SolarTerms.h"
-#include "core/store/Query.h"
 
 #include <iostream>
 #include <memory>
@@ -73,13 +72,10 @@ std::vector<Command> CalendarCommands() {
              auto year = std::make_shared<int>();
              AddIntArgument(app, "YEAR", *year, "Gregorian year")->required();
              return [year] {
-                 try {
-                     for (const auto& row : ReadSolarTermRows(*year)) std::cout << row.name << '\t' << row.moment << '\n';
-                     return static_cast<int>(kOk);
-                 } catch (const QueryError& e) {
-                     std::cerr << "无法读取 Tgcode.dll 的节气表：" << e.what() << '\n';
-                     return static_cast<int>(kFailure);
-                 }
+                 const auto rows = ReadSolarTermRows(*year);
+                 if (!rows) return Emit(rows.Failure());
+                 for (const auto& row : *rows) std::cout << row.name << '\t' << row.moment << '\n';
+                 return static_cast<int>(kOk);
              };
          }},
     };

@@ -82,6 +82,8 @@ int RunCommandLine(int argc, char** argv) {
     // Whatever escapes a command ends it with a message naming the command, never with an abort.
     try {
         exit = chosen ? chosen() : kUsage;
+    } catch (const orvane::QueryError& e) { // a data file failed: its sentence alone, as every command prints it
+        exit = Emit(orvane::DataErrorOutcome(e));
     } catch (const std::exception& e) {
         std::cerr << "orvane-cli: " << chosenName << " 失败：" << e.what() << '\n';
         exit = kFailure;

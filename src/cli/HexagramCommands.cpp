@@ -3,7 +3,6 @@
 #include "CommandTable.h"
 #include "JsonOutput.h"
 
-#include "core/store/Query.h"
 #include "core/tools/Hexagram.h"
 
 #include <nlohmann/json.hpp>
@@ -31,14 +30,8 @@ std::vector<Command> HexagramCommands() {
              });
              app.add_flag("--json", *json, "print one JSON object");
              return [id, code, json, byId] {
-                 std::optional<Hexagram> h;
-                 try {
-                     h = byId->count() > 0 ? HexagramById(*id) : HexagramByCode(*code);
-                 } catch (const QueryError& e) {
-                     std::cerr << HexagramDataErrorMessage(e.what()) << '\n';
-                     return static_cast<int>(kFailure);
-                 }
-                 if (!h) return static_cast<int>(kNotFound);
+                 const auto h = byId->count() > 0 ? HexagramById(*id) : HexagramByCode(*code);
+                 if (!h) return Emit(h.Failure()); // an error, or exit 3 without a word
                  if (*json)
                      PrintJson({{"id", h->id}, {"code", h->code}, {"title", h->title}, {"text", h->text}});
                  else

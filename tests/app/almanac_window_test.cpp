@@ -197,18 +197,20 @@ private slots:
 
     void aMissingOrUnreadableDataFileShowsTheErrorBox_data() {
         QTest::addColumn<bool>("directory");
-        QTest::newRow("missing") << false;
-        QTest::newRow("a directory in its place") << true;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << false << "无法读取数据文件 MerrowFile.dll：文件不存在";
+        QTest::newRow("a directory in its place") << true << "无法读取数据文件 MerrowFile.dll：不是普通文件";
     }
     void aMissingOrUnreadableDataFileShowsTheErrorBox() {
         QFETCH(bool, directory);
+        QFETCH(QString, message);
         QTemporaryDir folder;
         if (directory) QVERIFY(QDir(folder.path()).mkdir("MerrowFile.dll"));
         SetDataFolder(folder.path().toStdString());
         auto w = Open();
         QCOMPARE(messages_.size(), size_t{1});
         QCOMPARE(messages_[0].kind, MessageKind::Error);
-        QVERIFY(QString::fromStdString(messages_[0].text).contains("MerrowFile.dll"));
+        QCOMPARE(QString::fromStdString(messages_[0].text), message);
         QVERIFY(w->Label1->text().isEmpty());
         QVERIFY(w->isVisible()); // the window stays open and usable
     }

@@ -1,6 +1,8 @@
 // The 八字简析 command when the bone-weight data cannot be read: the error box names the file, the pane keeps its text.
+// The birthplace of precise charting when the place table cannot be read: the error box says which file and why.
 #include "app_test_support.h"
 
+#include "app/bazi/ChartSettingsDialog.h"
 #include "app/shell/Unt_Main.h"
 #include "ui_TFrmmain.h"
 
@@ -8,7 +10,12 @@
 #include "core/store/DataFile.h"
 #include "core/store/Query.h"
 
+#include <QComboBox>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +93,23 @@ private slots:
         ClickWithDamagedDream([this] {
             std::ofstream(Dream(), std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a');
         });
+    }
+
+    void placeTableInADamagedFile() {
+        std::ofstream(Folder() / FileNameOf(DataFile::Tgcode), std::ios::binary | std::ios::trunc)
+            << std::string(4096, '\x5a');
+        CloseDataConnections();
+        ChartSettingsDialog d(nullptr, ChartOptions{});
+        d.show();
+        d.precise->click();
+        d.place->setCurrentIndex(1); // by name
+        d.placeSearch->setText("北京");
+        d.buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(messages_.size(), size_t(1));
+        QCOMPARE(messages_[0].kind, MessageKind::Error);
+        QCOMPARE(QString::fromStdString(messages_[0].text), QString("无法读取数据文件 Tgcode.dll：文件已损坏"));
+        QCOMPARE(messages_.owners[0], static_cast<QWidget*>(&d));
     }
 
     void fileWithoutReadPermission() {

@@ -306,7 +306,7 @@ private slots:
         Click(Button("RzBitBtn1"));
         QCOMPARE(messages_.size(), size_t(1));
         QCOMPARE(messages_[0].kind, MessageKind::Error);
-        QVERIFY2(QString::fromStdString(messages_[0].text).contains("Tgcode.dll"), messages_[0].text.c_str());
+        QCOMPARE(QString::fromStdString(messages_[0].text), QString("无法读取数据文件 Tgcode.dll：文件不存在"));
         QCOMPARE(Verdict(), QString("未起卦"));
         SetDataFolder({});
         Click(Button("RzBitBtn1"));

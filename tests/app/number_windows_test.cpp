@@ -174,7 +174,7 @@ private slots:
         w.RzBitBtn1->click();
         QCOMPARE(messages_.size(), size_t(1));
         QVERIFY(messages_[0].kind == MessageKind::Error);
-        QVERIFY(Q(messages_[0].text).contains("dream.dll"));
+        QCOMPARE(Q(messages_[0].text), QString("无法读取数据文件 dream.dll：文件不存在"));
         QCOMPARE(Labels(w), before);
     }
 

@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), before);
         QCOMPARE(messages_.size(), size_t{2});
         QCOMPARE(messages_[0].kind, MessageKind::Error);
-        QVERIFY(QString::fromStdString(messages_[0].text).contains("MerrowBirth.dll"));
-        QVERIFY(QString::fromStdString(messages_[1].text).contains("MerrowFile.dll"));
+        QCOMPARE(QString::fromStdString(messages_[0].text), QString("无法读取数据文件 MerrowBirth.dll：文件不存在"));
+        QCOMPARE(QString::fromStdString(messages_[1].text), QString("无法读取数据文件 MerrowFile.dll：文件不存在"));
     }
 
     void theCommandIdsOpenTheArticleWindows() {

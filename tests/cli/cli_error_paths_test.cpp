@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -89,6 +91,37 @@ TEST(CliErrorPaths, ExitCodeAndMessagePerCommand) {
         if (c.err.empty()) EXPECT_EQ(r.err, "") << r;
         else EXPECT_NE(r.err.find(c.err), std::string::npos) << r;
         if (c.exit != 0) EXPECT_EQ(r.out, "") << r;
+    }
+}
+
+// Tgcode.dll damaged and MerrowBirth.dll missing: every command that reads one prints the same sentence naming the
+// file and why, exit 1; batch puts that sentence in its error line.
+TEST(CliErrorPaths, DamagedDataFolderNamesTheFileAndTheReason) {
+    TempFolder folder;
+    const fs::path bin(ORVANE_BIN_DIR);
+    const fs::path cli = folder.Path() / "orvane-cli";
+    fs::copy_file(ORVANE_CLI, cli);
+    for (const char* file : {"dream.dll", "MerrowFile.dll"}) fs::copy_file(bin / file, folder.Path() / file);
+    std::ofstream(folder.Path() / "Tgcode.dll", std::ios::binary) << std::string(4096, 'x');
+    const std::string damaged = "无法读取数据文件 Tgcode.dll：文件已损坏";
+    const std::string missing = "无法读取数据文件 MerrowBirth.dll：文件不存在";
+    struct Case {
+        std::vector<std::string> args;
+        std::string input, out, err;
+        int exit;
+    };
+    const Case cases[] = {
+        {{"jq", "2024"}, "", "", damaged + "\n", 1},
+        {{"hexagram", "--id", "0"}, "", "", damaged + "\n", 1},
+        {{"article", "a1"}, "", "", missing + "\n", 1},
+        {{"batch", "bazi"}, "{\"place\":\"北京\"}\n", "{\"error\":\"" + damaged + "\",\"exit\":1}\n", "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CliRun r = RunProgram(cli, c.args, c.input);
+        EXPECT_EQ(r.exit, c.exit) << r;
+        EXPECT_EQ(r.out, c.out) << r;
+        EXPECT_EQ(r.err, c.err) << r;
     }
 }
 

@@ -58,7 +58,9 @@ TEST(StoredArticles, EveryRowIsItsSourceScrambledWithTheLoadersKey) {
 }
 
 TEST(LoadArticle, ShowsTheTextWithoutTheReprintNoticeThenTwoEmptyLinesAndTheFootnote) {
-    const auto article = LoadArticle("c1");
+    const auto loaded = LoadArticle("c1");
+    ASSERT_TRUE(loaded) << loaded.Failure().message;
+    const auto& article = *loaded;
     EXPECT_EQ(article.title, "风水常识");
     ASSERT_GE(article.lines.size(), 4u);
     EXPECT_EQ(article.lines.front(), ArticleSources().at("c1").body.substr(0, article.lines.front().size()));
@@ -70,8 +72,9 @@ TEST(LoadArticle, ShowsTheTextWithoutTheReprintNoticeThenTwoEmptyLinesAndTheFoot
     EXPECT_EQ(article.badPairs, 0u);
 
     const auto unknown = LoadArticle("x'; drop table Noter; --");
-    EXPECT_EQ(unknown.title, "算命");
-    EXPECT_TRUE(unknown.lines.empty());
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->title, "算命");
+    EXPECT_TRUE(unknown->lines.empty());
 }
 
 TEST(LoadArticle, RemovesEveryOccurrenceOfTheReprintNotice) {
@@ -88,16 +91,20 @@ TEST(LoadArticle, ABadPairIsCountedAndTheRestStillReads) {
                      "insert into Noter values ('ok', ' 标题 ', '" + good + "')",
                      "insert into Noter values ('bad', 'x', 'ZZ" + good + "')"});
     const auto ok = LoadArticle("ok");
-    EXPECT_EQ(ok.title, "标题");
-    EXPECT_EQ(ok.lines.front(), "一二三");
-    EXPECT_EQ(LoadArticle("bad").badPairs, 1u);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->title, "标题");
+    EXPECT_EQ(ok->lines.front(), "一二三");
+    EXPECT_EQ(LoadArticle("bad")->badPairs, 1u);
 }
 
-TEST(LoadArticle, AMissingOrUnreadableFileThrows) {
+TEST(LoadArticle, AMissingOrUnreadableFileIsAnErrorNamingIt) {
     test::TempDataFolder folder;
-    EXPECT_THROW(LoadArticle("a1"), QueryError);
+    const auto missing = LoadArticle("a1");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Failure().kind, Outcome::Kind::Error);
+    EXPECT_EQ(missing.Failure().message, "无法读取数据文件 MerrowBirth.dll：文件不存在");
     folder.CreateDb(DataFile::MerrowBirth, {"create table Other (x)"});
-    EXPECT_THROW(LoadArticle("a1"), QueryError);
+    EXPECT_EQ(LoadArticle("a1").Failure().message, "无法读取数据文件 MerrowBirth.dll：缺少表 Noter");
 }
 
 } // namespace

@@ -117,6 +117,51 @@ TEST(DamagedDataFile, FileWithoutReadPermission) {
     }
 }
 
+// Whatever lies in a data file's place, its failure is one sentence naming the file and the reason.
+TEST(DamagedDataFile, TheErrorNamesTheFileAndTheReason) {
+    struct Case {
+        const char* name;
+        DataFile file;
+        void (*make)(const test::TempDataFolder& folder, DataFile file);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", DataFile::Tgcode, [](const test::TempDataFolder&, DataFile) {},
+         "无法读取数据文件 Tgcode.dll：文件不存在"},
+        {"a folder", DataFile::Dream,
+         [](const test::TempDataFolder& f, DataFile d) { fs::create_directory(f.PathOf(d)); },
+         "无法读取数据文件 dream.dll：不是普通文件"},
+        {"text, not SQLite", DataFile::MerrowFile,
+         [](const test::TempDataFolder& f, DataFile d) { std::ofstream(f.PathOf(d)) << std::string(4096, 'x'); },
+         "无法读取数据文件 MerrowFile.dll：文件已损坏"},
+        {"an SQLite header over garbage", DataFile::MerrowBirth,
+         [](const test::TempDataFolder& f, DataFile d) {
+             std::ofstream(f.PathOf(d), std::ios::binary) << "SQLite format 3" << '\0' << std::string(8192, '\x7f');
+         },
+         "无法读取数据文件 MerrowBirth.dll：文件已损坏"},
+        {"without the table", DataFile::Tgcode,
+         [](const test::TempDataFolder& f, DataFile d) { f.CreateDb(d, {"create table jiazi (jiazi, layin)"}); },
+         "无法读取数据文件 Tgcode.dll：缺少表 JQ"},
+        {"without a column", DataFile::Tgcode,
+         [](const test::TempDataFolder& f, DataFile d) { f.CreateDb(d, {"create table JQ (YearA, JQ)"}); },
+         "无法读取数据文件 Tgcode.dll：缺少列 SJ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDataFolder folder;
+        c.make(folder, c.file);
+        try {
+            QueryRows(c.file, "select JQ, SJ from JQ", {}, 1);
+            ADD_FAILURE() << "no error";
+        } catch (const QueryError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << e.Detail();
+            EXPECT_EQ(e.File(), c.file);
+            EXPECT_EQ(DataErrorOutcome(e).kind, Outcome::Kind::Error);
+            EXPECT_EQ(DataErrorOutcome(e).message, c.message);
+        }
+    }
+}
+
 // No statement can change a data file, not even one written by mistake.
 TEST(DamagedDataFile, QueriesCannotWrite) {
     test::TempDataFolder folder;

@@ -73,8 +73,8 @@ TEST_F(HexagramTable, EveryKeyHasARowAndEveryLinePatternOccursOnce) {
     }
     EXPECT_EQ(codes.size(), 64u);
     EXPECT_EQ(texts.size(), 64u);
-    EXPECT_FALSE(HexagramById(64));
-    EXPECT_FALSE(HexagramById(-1));
+    EXPECT_EQ(HexagramById(64).Failure().kind, Outcome::Kind::NotFound);
+    EXPECT_EQ(HexagramById(-1).Failure().kind, Outcome::Kind::NotFound);
 }
 
 TEST_F(HexagramTable, WellKnownHexagramsInTheReceivedOrder) {
@@ -119,22 +119,14 @@ TEST_F(HexagramTable, CodesThatNameNoRowFindNothing) {
 
 TEST(HexagramData, AMissingFileOrTableIsAnErrorNamingIt) {
     TempDataFolder folder;
-    try {
-        HexagramById(0);
-        FAIL() << "no error without Tgcode.dll";
-    } catch (const QueryError& e) {
-        const auto message = HexagramDataErrorMessage(e.what());
-        EXPECT_NE(message.find("找不到数据文件"), std::string::npos) << message;
-        EXPECT_NE(message.find(folder.PathOf(DataFile::Tgcode).string()), std::string::npos) << message;
-    }
+    const auto missing = HexagramById(0);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Failure().kind, Outcome::Kind::Error);
+    EXPECT_EQ(missing.Failure().message, "无法读取数据文件 Tgcode.dll：文件不存在");
     folder.CreateDb(DataFile::Tgcode, {"CREATE TABLE jiazi (jiazi TEXT, layin TEXT)"});
-    try {
-        HexagramByCode("111111");
-        FAIL() << "no error without the table";
-    } catch (const QueryError& e) {
-        const auto message = HexagramDataErrorMessage(e.what());
-        EXPECT_NE(message.find("64gua"), std::string::npos) << message;
-    }
+    const auto noTable = HexagramByCode("111111");
+    EXPECT_EQ(noTable.Failure().kind, Outcome::Kind::Error);
+    EXPECT_EQ(noTable.Failure().message, "无法读取数据文件 Tgcode.dll：缺少表 64gua");
 }
 
 TEST(HexagramData, TextsAreTrimmed) {

@@ -12,7 +12,9 @@ namespace {
 
 TEST(PictureArticles, EveryArticleAnEntryOpensHasTwoToSixPagesWithPictures) {
     for (int n = 1; n <= 21; ++n) {
-        const auto pages = LoadPictureArticle(n);
+        const auto loaded = LoadPictureArticle(n);
+        ASSERT_TRUE(loaded) << loaded.Failure().message;
+        const auto& pages = *loaded;
         if (n == 19) {
             EXPECT_TRUE(pages.empty());
             continue;
@@ -24,14 +26,18 @@ TEST(PictureArticles, EveryArticleAnEntryOpensHasTwoToSixPagesWithPictures) {
             EXPECT_FALSE(page.text.empty()) << n;
         }
     }
-    EXPECT_TRUE(LoadPictureArticle(0).empty());
-    EXPECT_TRUE(LoadPictureArticle(-8).empty());
+    EXPECT_TRUE(LoadPictureArticle(0)->empty());
+    EXPECT_TRUE(LoadPictureArticle(-8)->empty());
 }
 
-TEST(PictureArticles, AMissingTableThrows) {
+TEST(PictureArticles, AMissingFileOrTableIsAnErrorNamingIt) {
     test::TempDataFolder folder;
-    folder.CreateDb(DataFile::MerrowBirth, {"create table Other (x)"});
-    EXPECT_THROW(LoadPictureArticle(1), QueryError);
+    const auto missing = LoadPictureArticle(1);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Failure().kind, Outcome::Kind::Error);
+    EXPECT_EQ(missing.Failure().message, "无法读取数据文件 MerrowFile.dll：文件不存在");
+    folder.CreateDb(DataFile::MerrowFile, {"create table Other (x)"});
+    EXPECT_EQ(LoadPictureArticle(1).Failure().message, "无法读取数据文件 MerrowFile.dll：缺少表 tuwen");
 }
 
 } // namespace

@@ -19,7 +19,9 @@ TEST(SolarTermRows, EveryRowOfAYearFromTheBuiltFile) {
     SetDataFolder({});
     CloseDataConnections();
     for (int year : {kFirstTermYear, 1984, 2024, kLastTermYear}) {
-        const auto rows = ReadSolarTermRows(year);
+        const auto read = ReadSolarTermRows(year);
+        ASSERT_TRUE(read) << read.Failure().message;
+        const auto& rows = *read;
         ASSERT_EQ(rows.size(), 24u) << year;
         EXPECT_EQ(rows[0].name, "小寒");
         EXPECT_EQ(rows[2].name, "立春");
@@ -30,7 +32,7 @@ TEST(SolarTermRows, EveryRowOfAYearFromTheBuiltFile) {
             EXPECT_EQ(FormatDateTime(*moment), FormatDateTime(PreciseSolarTermMoment(year, k))) << year << ' ' << k;
         }
     }
-    EXPECT_TRUE(ReadSolarTermRows(1899).empty());
+    EXPECT_TRUE(ReadSolarTermRows(1899)->empty());
 }
 
 // Only that year's rows, in the file's own order, with the stored text untouched.
@@ -39,7 +41,9 @@ TEST(SolarTermRows, FileOrderAndStoredText) {
     folder.CreateDb(DataFile::Tgcode, {"CREATE TABLE JQ (YearA INTEGER, JQ TEXT, SJ TEXT)",
                                        "INSERT INTO JQ VALUES (2000, '立春', '2000-02-04 20:40:24'),"
                                        " (2001, '立春', '2001-02-04 02:28:54'), (2000, '小寒', 'not a moment')"});
-    const auto rows = ReadSolarTermRows(2000);
+    const auto read = ReadSolarTermRows(2000);
+    ASSERT_TRUE(read) << read.Failure().message;
+    const auto& rows = *read;
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "立春");
     EXPECT_EQ(rows[0].Day(), "2000-02-04");
@@ -47,11 +51,14 @@ TEST(SolarTermRows, FileOrderAndStoredText) {
     EXPECT_FALSE(rows[1].Moment());
 }
 
-TEST(SolarTermRows, UnreadableFileOrTableThrows) {
+TEST(SolarTermRows, UnreadableFileOrTableIsAnErrorNamingIt) {
     test::TempDataFolder folder;
-    EXPECT_THROW(ReadSolarTermRows(2000), QueryError);
+    EXPECT_EQ(ReadSolarTermRows(2000).Failure().message, "无法读取数据文件 Tgcode.dll：文件不存在");
     folder.CreateDb(DataFile::Tgcode, {"CREATE TABLE other (a)"});
-    EXPECT_THROW(ReadSolarTermRows(2000), QueryError);
+    const auto read = ReadSolarTermRows(2000);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.Failure().kind, Outcome::Kind::Error);
+    EXPECT_EQ(read.Failure().message, "无法读取数据文件 Tgcode.dll：缺少表 JQ");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/bazi/ChartSettingsDialog.h"
 
 #include "app/shell/ChartSettings.h"
+#include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSink.h"
 #include "app/shell/Unt_Main.h"
 #include "app/shell/WindowFactories.h"
@@ -170,12 +171,9 @@ ChartOptions ChartSettingsDialog::Options() const {
 }
 
 void ChartSettingsDialog::OfferPlaces(const QString& prefix) {
-    try {
-        offered_ = SearchPlaces(prefix.trimmed().toStdString(), kOfferedPlaces);
-    } catch (const QueryError& e) {
-        offered_.clear();
-        placeLabel->setText(QString("无法读取地名表：") + e.what());
-    }
+    auto offered = ReadOrOutcome([&] { return SearchPlaces(prefix.trimmed().toStdString(), kOfferedPlaces); });
+    offered_ = offered ? std::move(*offered) : std::vector<Place>{};
+    if (!offered) placeLabel->setText(Q(offered.Failure().message));
     QStringList names;
     for (const auto& p : offered_) names << Q(DescribePlace(p));
     offeredNames_->setStringList(names);
@@ -194,12 +192,9 @@ std::string ChartSettingsDialog::ResolveTypedPlace() {
     const std::string typed = placeSearch->text().trimmed().toStdString();
     if (!placeName_.empty() && typed == placeName_) return {};
     if (typed.empty()) return "请输入出生地的名称，并从列出的地名中选定一个。";
-    std::vector<Place> found;
-    try {
-        found = FindPlaces(typed);
-    } catch (const QueryError& e) {
-        return std::string("无法读取地名表：") + e.what();
-    }
+    const auto read = ReadOrOutcome([&] { return FindPlaces(typed); });
+    if (!read) return read.Failure().message;
+    const std::vector<Place>& found = *read;
     if (found.size() == 1) {
         ChoosePlace(found.front());
         placeSearch->setText(Q(placeName_));
@@ -211,14 +206,11 @@ std::string ChartSettingsDialog::ResolveTypedPlace() {
         return text;
     }
     std::string text = "地名表中没有“" + QuotedInput(typed) + "”。";
-    try {
-        const auto near = SuggestPlaces(typed, 5);
-        if (!near.empty()) {
-            text += "是否要找：";
-            for (size_t i = 0; i < near.size(); ++i) text += (i ? "、" : "") + near[i].name;
-            text += "？";
-        }
-    } catch (const QueryError&) {
+    const auto near = SuggestPlaces(typed, 5);
+    if (!near.empty()) {
+        text += "是否要找：";
+        for (size_t i = 0; i < near.size(); ++i) text += (i ? "、" : "") + near[i].name;
+        text += "？";
     }
     return text;
 }
@@ -226,14 +218,14 @@ std::string ChartSettingsDialog::ResolveTypedPlace() {
 void ChartSettingsDialog::accept() {
     if (precise->isChecked()) {
         if (const std::string zone = Zone(); !zone.empty() && !IsKnownZone(zone)) {
-            ShowMessage({"错误", "时区数据库中没有“" + zone + "”。请从列表中选择时区，或输入如 Asia/Shanghai 的时区名。",
-                         MessageKind::Error});
+            ShowMessageOver(this, {"错误", "时区数据库中没有“" + zone + "”。请从列表中选择时区，或输入如 Asia/Shanghai 的时区名。",
+                                   MessageKind::Error});
             clock->setFocus();
             return;
         }
         if (place->currentIndex() == kNamedPlace) {
             if (const std::string why = ResolveTypedPlace(); !why.empty()) {
-                ShowMessage({"错误", why, MessageKind::Error});
+                ShowMessageOver(this, {"错误", why, MessageKind::Error});
                 placeSearch->setFocus();
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "app/shell/ChartSettings.h"
 #include "app/shell/MessageSink.h"
+#include "app/shell/OutcomeDisplay.h"
 #include "core/base/Clock.h"
 #include "core/chart/ChartError.h"
 #include "render/DetailedChartPicture.h"
@@ -138,8 +139,7 @@ void DetailedChartWindow::Compute() {
     in.minute = minute->text().toStdString();
     auto resolved = ResolveBirth(in);
     if (const auto* outcome = std::get_if<Outcome>(&resolved)) {
-        if (outcome->kind == Outcome::Kind::Prompt) ShowInfo(outcome->message);
-        else if (!outcome->message.empty()) ShowMessage({"错误", outcome->message, MessageKind::Error});
+        ShowOutcomeOver(this, *outcome);
         return;
     }
     DetailedChartOptions options;

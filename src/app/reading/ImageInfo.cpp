@@ -2,9 +2,9 @@
 
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSink.h"
+#include "app/shell/OutcomeDisplay.h"
 #include "app/shell/PlainToolWindow.h"
 
-#include "core/store/Query.h"
 #include "render/VectorPicture.h"
 
 #include <QHBoxLayout>
@@ -184,16 +184,13 @@ void TImageInfoLoad::ABtn1Click(int k) {
 void TImageInfoLoad::RzBitBtn1Click() { close(); }
 
 TImageInfoLoad* OpenPictureArticle(QWidget* owner, int number, const QString& caption) {
-    std::vector<PicturePage> pages;
-    try {
-        pages = LoadPictureArticle(number);
-    } catch (const QueryError& e) {
-        ShowMessageOver(owner, {"错误", "无法从数据文件 MerrowFile.dll 读取图文文章 " + std::to_string(number) + "：" + e.what(),
-                     MessageKind::Error});
+    const auto pages = LoadPictureArticle(number);
+    if (!pages) {
+        ShowOutcomeOver(owner, pages.Failure());
         return nullptr;
     }
     auto* w = CreateWindow<TImageInfoLoad>(owner);
-    w->SetPages(number, pages);
+    w->SetPages(number, *pages);
     w->setWindowTitle(caption);
     w->LimitPageButtons();
     if (w->PageCount() > 0) w->ShowPicturePage(1);

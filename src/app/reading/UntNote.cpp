@@ -2,9 +2,9 @@
 
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSink.h"
+#include "app/shell/OutcomeDisplay.h"
 #include "app/shell/PlainToolWindow.h"
 #include "core/reading/Article.h"
-#include "core/store/Query.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -47,14 +47,12 @@ TFrmNote::TFrmNote(QWidget* owner) : QWidget(owner) {
 void TFrmNote::RzBitBtn3Click() { close(); }
 
 TFrmNote* OpenArticle(QWidget* owner, const QString& code) {
-    ArticleText article;
-    try {
-        article = LoadArticle(code.toStdString());
-    } catch (const QueryError& e) {
-        ShowMessageOver(owner, {"错误", "无法从数据文件 MerrowBirth.dll 读取文章“" + code.toStdString() + "”：" + e.what(),
-                     MessageKind::Error});
+    const auto loaded = LoadArticle(code.toStdString());
+    if (!loaded) {
+        ShowOutcomeOver(owner, loaded.Failure());
         return nullptr;
     }
+    const ArticleText& article = *loaded;
     for (std::size_t i = 0; i < article.badPairs; ++i) QApplication::beep();
 
     auto* w = CreateWindow<TFrmNote>(owner);

@@ -6,6 +6,7 @@
 #include "app/house/DirectionWheelWindow.h"
 #include "app/shell/ChartSettings.h"
 #include "app/shell/MessageBoxes.h"
+#include "app/shell/OutcomeDisplay.h"
 #include "app/shell/MessageSink.h"
 #include "app/shell/ProgramLook.h"
 #include "app/shell/ReportExport.h"
@@ -163,17 +164,11 @@ BirthInput TFrmmain::ReadBirthInput() const {
 }
 
 void TFrmmain::ShowOutcome(const Outcome& outcome) {
-    switch (outcome.kind) {
-    case Outcome::Kind::Report:
+    ShowOutcomeOver(this, outcome, [this, &outcome](const std::vector<std::string>&) {
         ui_->Memo1->setPlainText(QString::fromStdString(outcome.Text()));
         ui_->reportStack->setCurrentWidget(ui_->Memo1);
         ui_->Memo1->show();
-        break;
-    case Outcome::Kind::Prompt: ShowInfoOver(this, outcome.message); break;
-    case Outcome::Kind::Error: ShowMessageOver(this, {"错误", outcome.message, MessageKind::Error}); break;
-    case Outcome::Kind::Abort:
-    case Outcome::Kind::NotFound: break; // ends silently
-    }
+    });
 }
 
 void TFrmmain::RzButton1Click() {

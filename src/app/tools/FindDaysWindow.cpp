@@ -5,6 +5,7 @@
 #include "core/calendar/EarthlyBranch.h"
 #include "core/base/Clock.h"
 #include "app/shell/MessageSink.h"
+#include "app/shell/OutcomeDisplay.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -52,11 +53,10 @@ TFormFindDays::TFormFindDays(TFormHuangdao* almanac) : QDialog(almanac), almanac
     Activity = new QComboBox(this);
     Activity->setEditable(true);
     Activity->setInsertPolicy(QComboBox::NoInsert);
-    try {
-        for (const auto& name : AlmanacActivities()) Activity->addItem(QString::fromStdString(name));
-    } catch (const std::exception& e) {
-        ShowMessage({"错误", "无法读取黄历数据文件 MerrowFile.dll：" + std::string(e.what()), MessageKind::Error});
-    }
+    if (const auto names = AlmanacActivities())
+        for (const auto& name : *names) Activity->addItem(QString::fromStdString(name));
+    else
+        ShowOutcomeOver(almanac, names.Failure());
     Activity->setCurrentIndex(Activity->findText(QStringLiteral("嫁娶")));
     // Typing part of a name lists every name that holds it.
     Activity->completer()->setFilterMode(Qt::MatchContains);

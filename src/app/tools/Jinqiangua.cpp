@@ -2,8 +2,8 @@
 
 #include "app/shell/MessageBoxes.h"
 #include "app/shell/MessageSink.h"
+#include "app/shell/OutcomeDisplay.h"
 
-#include "core/store/Query.h"
 #include "core/tools/Hexagram.h"
 #include "core/tools/HexagramSave.h"
 #include "render/VectorPicture.h"
@@ -55,10 +55,6 @@ QString DefaultSaveFile(QWidget* parent, const QString& proposedName) {
 bool DefaultReplaceQuestion(QWidget* parent, const QString& path) {
     return RunMessageBox(parent, QMessageBox::Question, "保存", QString("文件“%1”已存在。\n要替换它吗？").arg(path),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-void ShowDataError(QWidget* owner, const QueryError& e) {
-    ShowMessageOver(owner, {"错误", HexagramDataErrorMessage(e.what()), MessageKind::Error});
 }
 
 } // namespace
@@ -236,29 +232,27 @@ void TFrmQigua::RzBitBtn1Click() {
 
 // Draws the slots from the row's code (their face values stay as they are), then the title and the explanation.
 void TFrmQigua::ShowHexagramById(int id) {
-    try {
-        const auto hexagram = HexagramById(id);
-        if (!hexagram) return;
-        for (int k = 0; k < 6; ++k) {
-            const char c = k < static_cast<int>(hexagram->code.size()) ? hexagram->code[k] : '\0';
-            DrawSlot(k, static_cast<int>(FaceOfCodeCharacter(c)));
-        }
-        Label9->setText(QString::fromStdString(hexagram->title));
-        RzMemo1->setPlainText(QString::fromStdString(hexagram->text));
-    } catch (const QueryError& e) {
-        ShowDataError(this, e);
+    const auto hexagram = HexagramById(id);
+    if (!hexagram) {
+        ShowOutcomeOver(this, hexagram.Failure());
+        return;
     }
+    for (int k = 0; k < 6; ++k) {
+        const char c = k < static_cast<int>(hexagram->code.size()) ? hexagram->code[k] : '\0';
+        DrawSlot(k, static_cast<int>(FaceOfCodeCharacter(c)));
+    }
+    Label9->setText(QString::fromStdString(hexagram->title));
+    RzMemo1->setPlainText(QString::fromStdString(hexagram->text));
 }
 
 void TFrmQigua::ShowHexagramByCode(const QString& code) {
-    try {
-        const auto hexagram = HexagramByCode(code.toStdString());
-        if (!hexagram) return;
-        Label9->setText(QString::fromStdString(hexagram->title));
-        RzMemo1->setPlainText(QString::fromStdString(hexagram->text));
-    } catch (const QueryError& e) {
-        ShowDataError(this, e);
+    const auto hexagram = HexagramByCode(code.toStdString());
+    if (!hexagram) {
+        ShowOutcomeOver(this, hexagram.Failure());
+        return;
     }
+    Label9->setText(QString::fromStdString(hexagram->title));
+    RzMemo1->setPlainText(QString::fromStdString(hexagram->text));
 }
 
 // Saves the pane as UTF-8 text with LF; the replace question names the file actually written, and a failed

@@ -1,6 +1,7 @@
 #include "app/tools/NumberWindow.h"
 
 #include "app/shell/MessageBoxes.h"
+#include "app/shell/OutcomeDisplay.h"
 #include "app/shell/MessageSink.h"
 
 #include <QGridLayout>
@@ -90,18 +91,11 @@ void NumberWindow::RzBitBtn1Click() { ShowOutcome(MeasureNumber(kind_, edtmun->t
 void NumberWindow::RzBitBtn2Click() { close(); }
 
 void NumberWindow::ShowOutcome(const Outcome& outcome) {
-    switch (outcome.kind) {
-    case Outcome::Kind::Report: {
+    ShowOutcomeOver(this, outcome, [this](const std::vector<std::string>& lines) {
         QLabel* labels[] = {RzLabel11, RzLabel10, RzLabel9, RzLabel8};
         for (size_t i = 0; i < std::size(labels); ++i)
-            labels[i]->setText(i < outcome.lines.size() ? QString::fromStdString(outcome.lines[i]) : QString());
-        break;
-    }
-    case Outcome::Kind::Prompt: ShowInfoOver(this, outcome.message); break;
-    case Outcome::Kind::Error: ShowMessageOver(this, {"错误", outcome.message, MessageKind::Error}); break;
-    case Outcome::Kind::Abort:
-    case Outcome::Kind::NotFound: break;
-    }
+            labels[i]->setText(i < lines.size() ? QString::fromStdString(lines[i]) : QString());
+    });
 }
 
 // Of the typed characters only digits and Backspace reach the field, and Enter runs 测算. Keys without a

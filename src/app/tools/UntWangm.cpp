@@ -1,6 +1,7 @@
 #include "app/tools/UntWangm.h"
 
 #include "app/shell/MessageBoxes.h"
+#include "app/shell/OutcomeDisplay.h"
 
 #include "ui_TFrmWangming.h"
 
@@ -43,12 +44,10 @@ void TFrmWangming::RzBitBtn1Click() {
     const QString name = ui_->edtmun->text();
     try {
         const Outcome reading = NetNameReading(name.toStdString());
-        if (!reading.IsReport()) {
-            ShowInfoOver(this, reading.message);
-            return;
-        }
-        ui_->RzLabel1->setText(QString::fromStdString(reading.lines.at(0)));
-        ui_->RzLabel2->setText(QString::fromStdString(reading.lines.at(1)));
+        ShowOutcomeOver(this, reading, [this](const std::vector<std::string>& lines) {
+            ui_->RzLabel1->setText(QString::fromStdString(lines.at(0)));
+            ui_->RzLabel2->setText(QString::fromStdString(lines.at(1)));
+        });
     } catch (const std::exception&) {
         ui_->RzLabel1->setText("你的网名：" + name.trimmed());
         ui_->RzLabel2->setText(QString::fromUtf8(kNetNameFailure.data(), static_cast<qsizetype>(kNetNameFailure.size())));

@@ -1,6 +1,7 @@
 #include "app/tools/huangdao.h"
 
 #include "app/shell/MessageBoxes.h"
+#include "app/shell/OutcomeDisplay.h"
 #include "app/shell/MessageSink.h"
 #include "app/shell/WindowFactories.h"
 #include "app/tools/FindDaysWindow.h"
@@ -135,20 +136,17 @@ void TFormHuangdao::RzBitBtn1Click() {
     const auto lookup = LookUpAlmanac(Trimmed(SYear).toStdString(), Trimmed(SMonth).toStdString(),
                                       Trimmed(Sday).toStdString(), RzCheckBox1->isChecked());
     const Outcome& outcome = lookup.outcome;
-    switch (outcome.kind) {
-    case Outcome::Kind::Report: {
-        Label1->setText(QString::fromStdString(outcome.lines.front()));
-        QStringList pane;
-        for (size_t i = 1; i < outcome.lines.size(); ++i) pane << QString::fromStdString(outcome.lines[i]);
-        Memo1->setPlainText(pane.join(u'\n'));
-        break;
-    }
-    case Outcome::Kind::Prompt: ShowInfoOver(this, outcome.message); break;
     // No row: the previous entry stays, and a note says why nothing changed.
-    case Outcome::Kind::NotFound: ShowInfoOver(this, outcome.message); break;
-    case Outcome::Kind::Error:
-    case Outcome::Kind::Abort: ShowMessageOver(this, {"错误", outcome.message, MessageKind::Error}); break;
+    if (outcome.kind == Outcome::Kind::NotFound) {
+        ShowInfoOver(this, outcome.message);
+        return;
     }
+    ShowOutcomeOver(this, outcome, [this](const std::vector<std::string>& lines) {
+        Label1->setText(QString::fromStdString(lines.front()));
+        QStringList pane;
+        for (size_t i = 1; i < lines.size(); ++i) pane << QString::fromStdString(lines[i]);
+        Memo1->setPlainText(pane.join(u'\n'));
+    });
 }
 
 void TFormHuangdao::RzBitBtn2Click() { close(); }

@@ -53,8 +53,8 @@ AlmanacLookup LookUpAlmanac(std::string_view year, std::string_view month, std::
     std::optional<AlmanacDay> row;
     try {
         row = ReadAlmanacRow(iso);
-    } catch (const std::exception& e) { // QueryError, or anything else a damaged file throws
-        return {Outcome::ErrorOf("无法读取黄历数据文件 MerrowFile.dll：" + std::string(e.what())), {}};
+    } catch (const QueryError& e) {
+        return {DataErrorOutcome(e), {}};
     }
     if (!row) return {Outcome::NothingFound("黄历中没有 " + iso + " 这一天，请另选日期（黄历收录 1901 年至 2100 年）。"), {}};
     auto lines = PaneLines(*row, includeHours);

@@ -61,7 +61,9 @@ std::vector<std::string> Characters(std::string_view text) {
 
 } // namespace
 
-std::vector<std::string> AlmanacActivities() { return Names(); }
+Result<std::vector<std::string>> AlmanacActivities() {
+    return ReadOrOutcome([] { return Names(); });
+}
 
 std::vector<std::string> ActivitiesLike(std::string_view typed, size_t limit) {
     std::vector<std::string> like;
@@ -123,8 +125,8 @@ DayFinderResult FindDays(std::string_view activity, sys_days from, sys_days to, 
             }
             result.days.push_back({row[0].text, row[1].text, pillar, row[5].text, row[6].text});
         }
-    } catch (const std::exception& e) {
-        return {DayFinderResult::Kind::Error, {}, "无法读取黄历数据文件 MerrowFile.dll：" + std::string(e.what())};
+    } catch (const QueryError& e) {
+        return {DayFinderResult::Kind::Error, {}, e.what()};
     }
     result.kind = result.days.empty() ? DayFinderResult::Kind::NoneFound : DayFinderResult::Kind::Found;
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 // Choosing days (择日): the days of a range whose 宜 holds an activity and whose 忌 does not, read from the
 // almanac's day table; optionally without the days that clash with a person's year branch.
+#include "core/base/Outcome.h"
 #include "core/calendar/EarthlyBranch.h"
 
 #include <chrono>
@@ -34,9 +35,9 @@ struct DayFinderResult {
     std::string message;
 };
 
-// Every activity name the almanac uses in 宜 or 忌, the commonest first. Throws QueryError when the data file
+// Every activity name the almanac uses in 宜 or 忌, the commonest first; the error outcome when the data file
 // cannot be read.
-std::vector<std::string> AlmanacActivities();
+Result<std::vector<std::string>> AlmanacActivities();
 
 // The known names that look like `typed` (sharing a character with it), at most `limit`, the commonest first.
 std::vector<std::string> ActivitiesLike(std::string_view typed, size_t limit = 8);

@@ -1,6 +1,8 @@
 #pragma once
 // What a command ends with. The desktop program and the command line map each kind to their own surface.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -27,6 +29,28 @@ struct Outcome {
     bool IsReport() const { return kind == Kind::Report; }
     // The lines joined by "\n", as the report pane shows them.
     std::string Text() const;
+};
+
+// A value a front end asked for, or the outcome that stands in its place: an error (a data file failed) or nothing
+// found. True when it holds the value.
+template <class T>
+class Result {
+public:
+    Result(T value) : value_(std::move(value)) {}
+    Result(Outcome outcome) : failure_(std::move(outcome)) {}
+
+    explicit operator bool() const { return value_.has_value(); }
+    T& operator*() { return *value_; }
+    const T& operator*() const { return *value_; }
+    T* operator->() { return &*value_; }
+    const T* operator->() const { return &*value_; }
+
+    // The outcome that stands in for a missing value; meaningless while there is one.
+    const Outcome& Failure() const { return failure_; }
+
+private:
+    std::optional<T> value_;
+    Outcome failure_;
 };
 
 } // namespace orvane

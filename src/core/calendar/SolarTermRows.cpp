@@ -44,7 +44,9 @@ int DayKey(std::string_view day) {
 
 std::optional<DateTime> SolarTermRow::Moment() const { return ParseDateTime(moment); }
 
-std::vector<SolarTermRow> ReadSolarTermRows(int year) { return *SolarTermRowsOf(year); }
+Result<std::vector<SolarTermRow>> ReadSolarTermRows(int year) {
+    return ReadOrOutcome([year] { return *SolarTermRowsOf(year); });
+}
 
 std::shared_ptr<const std::vector<SolarTermRow>> SolarTermRowsOf(int year) {
     const auto& years = FileMemo<RowsByYear>(DataFile::Tgcode).years;

@@ -1,6 +1,7 @@
 #pragma once
 // The solar-term rows of Tgcode.dll (table JQ): every reader of the table goes through here.
 #include "core/base/DateTime.h"
+#include "core/base/Outcome.h"
 
 #include <memory>
 #include <optional>
@@ -26,10 +27,11 @@ struct SolarTermRow {
 // any other text.
 int DayKey(std::string_view day);
 
-// The rows of Gregorian year `year` (YearA) in the file's order; none when the year has no rows.
-// Throws QueryError when Tgcode.dll or its JQ table cannot be read.
-std::vector<SolarTermRow> ReadSolarTermRows(int year);
+// The rows of Gregorian year `year` (YearA) in the file's order; none when the year has no rows. The error outcome
+// when Tgcode.dll or its JQ table cannot be read.
+Result<std::vector<SolarTermRow>> ReadSolarTermRows(int year);
 // The same rows, read once per year while Tgcode.dll stays the same file, and shared rather than copied.
+// Throws QueryError when Tgcode.dll or its JQ table cannot be read.
 std::shared_ptr<const std::vector<SolarTermRow>> SolarTermRowsOf(int year);
 
 } // namespace orvane

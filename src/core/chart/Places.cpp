@@ -64,7 +64,7 @@ const PlaceTable& Table() {
     PlaceTable fresh;
     fresh.rows.reserve(result.size());
     for (const auto& r : result) {
-        if (r.size() < 10) throw QueryError("地名表的列不全");
+        if (r.size() < 10) throw QueryError(DataFile::Tgcode, DataFault::MissingColumn);
         PlaceRow row;
         row.place.name = r[0].text;
         row.shortName = r[1].text.empty() ? r[0].text : r[1].text;
@@ -200,7 +200,10 @@ std::vector<Place> FindPlaces(std::string_view query) {
 std::vector<Place> SuggestPlaces(std::string_view query, size_t max) {
     query = TrimPlaceText(query);
     if (query.empty() || max == 0) return {};
-    const auto& table = Table();
+    // Suggestions are a help only: a table that cannot be read suggests nothing.
+    const auto read = ReadOrOutcome([]() -> const PlaceTable* { return &Table(); });
+    if (!read) return {};
+    const auto& table = **read;
     const auto wanted = CodePoints(Lower(query));
     // Two slips in a longer name, one in a short one.
     const size_t allowed = wanted.size() <= 4 ? 1 : 2;

@@ -31,7 +31,7 @@ std::string DescribePlace(const Place& place);
 std::vector<Place> FindPlaces(std::string_view query);
 
 // Up to `max` places whose names come close to the query (shared prefix, substring, a slip of a letter or two),
-// best first: the suggestions when FindPlaces finds nothing.
+// best first: the suggestions when FindPlaces finds nothing. None when the data file cannot be read.
 std::vector<Place> SuggestPlaces(std::string_view query, size_t max = 5);
 
 // Up to `max` places whose Chinese or romanised name starts with the prefix, larger places first: a search box's

@@ -12,7 +12,9 @@ std::string WithoutAttribution(std::string text) {
     return text;
 }
 
-ArticleText LoadArticle(std::string_view code) {
+namespace {
+
+ArticleText ReadArticle(std::string_view code) {
     const auto row =
         QueryFirstRow(DataFile::MerrowBirth, "select Tite, content from Noter where Cid = ? order by rowid", {code});
     if (!row || row->size() < 2) return {std::string(kUnknownArticleTitle), {}, 0};
@@ -29,6 +31,12 @@ ArticleText LoadArticle(std::string_view code) {
     }
     article.lines.insert(article.lines.end(), {"", "", std::string(kArticleFootnote)});
     return article;
+}
+
+} // namespace
+
+Result<ArticleText> LoadArticle(std::string_view code) {
+    return ReadOrOutcome([code] { return ReadArticle(code); });
 }
 
 } // namespace orvane

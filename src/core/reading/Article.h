@@ -1,5 +1,7 @@
 #pragma once
 // Text articles of the reading room, stored scrambled in the Noter table of MerrowBirth.dll.
+#include "core/base/Outcome.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,9 +23,9 @@ struct ArticleText {
     std::size_t badPairs = 0;       // malformed hexadecimal pairs met (one beep each)
 };
 
-// Reads the article of a code: the unscrambled text without the reprint notice, two empty lines and the footnote.
-// Throws QueryError when the data file or its table cannot be read.
-ArticleText LoadArticle(std::string_view code);
+// Reads the article of a code: the unscrambled text without the reprint notice, two empty lines and the footnote;
+// the error outcome when the data file or its table cannot be read.
+Result<ArticleText> LoadArticle(std::string_view code);
 
 // Removes every occurrence of the reprint notice.
 std::string WithoutAttribution(std::string text);

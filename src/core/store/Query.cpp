@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include <sys/stat.h>
@@ -29,11 +31,46 @@ struct FileIdentity {
 };
 
 // Only a regular file is opened: a folder, a FIFO or a device in its place is a failed look-up, never a hang.
-FileIdentity IdentityOf(const std::string& path) {
+FileIdentity IdentityOf(DataFile file, const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) throw QueryError(path + " is missing");
-    if (!S_ISREG(st.st_mode)) throw QueryError(path + " is not a regular file");
+    if (::stat(path.c_str(), &st) != 0) throw QueryError(file, DataFault::Missing, {}, path);
+    if (!S_ISREG(st.st_mode)) throw QueryError(file, DataFault::NotAFile, {}, path);
     return {st.st_dev, st.st_ino, st.st_mtim};
+}
+
+// The name after SQLite's "no such table: " or "no such column: ", or nothing.
+std::optional<std::string> NameAfter(std::string_view message, std::string_view lead) {
+    const auto at = message.find(lead);
+    if (at == std::string_view::npos) return std::nullopt;
+    auto name = message.substr(at + lead.size());
+    name = name.substr(0, name.find_first_of(" \t\n"));
+    if (const auto dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1); // main.JQ
+    return std::string(name);
+}
+
+// A failure met while reading a file, as the fault it means to the user.
+QueryError ErrorOf(DataFile file, const std::exception& e) {
+    if (const auto* query = dynamic_cast<const QueryError*>(&e)) return *query;
+    const std::string detail = e.what();
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e);
+    if (!sqlite) return {file, DataFault::CannotOpen, {}, detail};
+    switch (sqlite->getErrorCode() & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {file, DataFault::CannotOpen, {}, detail};
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_EMPTY: return {file, DataFault::Damaged, {}, detail};
+    default: break;
+    }
+    if (auto table = NameAfter(detail, "no such table: ")) return {file, DataFault::MissingTable, *table, detail};
+    if (auto column = NameAfter(detail, "no such column: ")) return {file, DataFault::MissingColumn, *column, detail};
+    return {file, DataFault::BadQuery, {}, detail};
 }
 
 // One open connection per data file and thread, with its prepared statements, kept while the same file lies at the
@@ -82,7 +119,7 @@ Connection& Open(DataFile file) {
     if (c.db && snapshot.depth > 0 && c.checkedIn == snapshot.generation) return c;
     try {
         auto path = DataFilePath(file);
-        const auto identity = IdentityOf(path);
+        const auto identity = IdentityOf(file, path);
         if (!c.db || c.path != path || !(c.identity == identity)) {
             c.Reset();
             // Read-only three times over: the URI (mode=ro, immutable), the open flags, and query_only, so no
@@ -96,12 +133,9 @@ Connection& Open(DataFile file) {
         }
         c.checkedIn = snapshot.depth > 0 ? snapshot.generation : 0;
         return c;
-    } catch (const QueryError&) {
-        c.Reset();
-        throw;
     } catch (const std::exception& e) {
         c.Reset();
-        throw QueryError(e.what());
+        throw ErrorOf(file, e);
     }
 }
 
@@ -122,7 +156,7 @@ SQLite::Statement& Prepare(DataFile file, std::string_view sql) {
     auto it = c.statements.find(sql);
     if (it == c.statements.end()) {
         auto st = std::make_unique<SQLite::Statement>(*c.db, std::string(sql));
-        if (!IsReadOnly(*c.db, sql)) throw QueryError("not a read-only query: " + std::string(sql));
+        if (!IsReadOnly(*c.db, sql)) throw QueryError(file, DataFault::BadQuery, {}, "not a read-only query: " + std::string(sql));
         it = c.statements.emplace(std::string(sql), std::move(st)).first;
     }
     return *it->second;
@@ -154,6 +188,29 @@ Row ReadRow(SQLite::Statement& st) {
 
 } // namespace
 
+std::string DataErrorMessage(DataFile file, DataFault fault, std::string_view name) {
+    auto named = [name](std::string_view what, std::string_view unnamed) {
+        return name.empty() ? std::string(unnamed) : std::string(what) + " " + std::string(name);
+    };
+    std::string reason;
+    switch (fault) {
+    case DataFault::Missing: reason = "文件不存在"; break;
+    case DataFault::NotAFile: reason = "不是普通文件"; break;
+    case DataFault::CannotOpen: reason = "无法打开"; break;
+    case DataFault::Damaged: reason = "文件已损坏"; break;
+    case DataFault::MissingTable: reason = named("缺少表", "缺少所需的表"); break;
+    case DataFault::MissingColumn: reason = named("缺少列", "缺少所需的列"); break;
+    case DataFault::BadQuery: reason = "查询无法执行"; break;
+    }
+    return "无法读取数据文件 " + std::string(FileNameOf(file)) + "：" + reason;
+}
+
+QueryError::QueryError(DataFile file, DataFault fault, std::string name, std::string detail)
+    : std::runtime_error(DataErrorMessage(file, fault, name)), file_(file), fault_(fault), name_(std::move(name)),
+      detail_(std::move(detail)) {}
+
+Outcome DataErrorOutcome(const QueryError& error) { return Outcome::ErrorOf(error.what()); }
+
 std::vector<Row> QueryRows(DataFile file, std::string_view sql, std::initializer_list<QueryParam> params,
                            size_t limit) {
     try {
@@ -168,7 +225,7 @@ std::vector<Row> QueryRows(DataFile file, std::string_view sql, std::initializer
     } catch (const std::exception& e) {
         // A connection that failed once is opened afresh next time.
         ConnectionOf(file).Reset();
-        throw QueryError(e.what());
+        throw ErrorOf(file, e);
     }
 }
 
@@ -206,10 +263,8 @@ void* FileMemo(DataFile file, const void* key, std::shared_ptr<void> (*make)()) 
         for (auto& [k, memo] : memos)
             if (k == key) return memo.get();
         return memos.emplace_back(key, make()).second.get();
-    } catch (const QueryError&) {
-        throw;
     } catch (const std::exception& e) {
-        throw QueryError(e.what());
+        throw ErrorOf(file, e);
     }
 }
 

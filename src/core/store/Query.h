@@ -1,5 +1,6 @@
 #pragma once
 // Read-only queries on the data files: bound parameters only, results as text or numbers.
+#include "core/base/Outcome.h"
 #include "core/store/DataFile.h"
 
 #include <memory>
@@ -7,17 +8,56 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace orvane {
 
-// A missing or unreadable file (a folder, FIFO or device in its place counts as missing), a missing table or column,
-// an SQL error, or a statement that would write. Every failure of the query layer is this error, nothing else.
+// Why a data file could not be read.
+enum class DataFault {
+    Missing,       // nothing lies at the path
+    NotAFile,      // a folder, FIFO or device lies there
+    CannotOpen,    // the file is there but cannot be opened or read
+    Damaged,       // not an SQLite file, or a damaged one
+    MissingTable,  // the file lacks a table the program reads
+    MissingColumn, // a table lacks a column the program reads
+    BadQuery,      // a statement the file cannot run, or one that would write
+};
+
+// Every failure of the query layer is this error, nothing else: the data file, why it failed and, when known, the
+// missing table or column. what() is the one sentence the user sees; SQLite's own words stay in Detail().
 class QueryError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    QueryError(DataFile file, DataFault fault, std::string name = {}, std::string detail = {});
+
+    DataFile File() const { return file_; }
+    DataFault Fault() const { return fault_; }
+    const std::string& Name() const { return name_; }     // the missing table or column, "" when not known
+    const std::string& Detail() const { return detail_; } // SQLite's message, for logs only
+
+private:
+    DataFile file_;
+    DataFault fault_;
+    std::string name_;
+    std::string detail_;
 };
+
+// "无法读取数据文件 Tgcode.dll：缺少表 JQ": how the program says that a data file failed, worded here only.
+std::string DataErrorMessage(DataFile file, DataFault fault, std::string_view name = {});
+
+// The error outcome of a failed look-up: its message is the error's sentence.
+Outcome DataErrorOutcome(const QueryError& error);
+
+// What `read` returns, or the error outcome when a data file fails on the way.
+template <class Read>
+auto ReadOrOutcome(Read&& read) -> Result<std::invoke_result_t<Read>> {
+    try {
+        return read();
+    } catch (const QueryError& e) {
+        return DataErrorOutcome(e);
+    }
+}
 
 using QueryParam = std::variant<std::string_view, long long>;
 

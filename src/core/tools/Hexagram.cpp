@@ -4,7 +4,6 @@
 #include "core/store/Query.h"
 
 #include <chrono>
-#include <filesystem>
 #include <random>
 
 namespace orvane {
@@ -15,9 +14,11 @@ namespace {
 constexpr std::string_view kByIdSql = R"(select ID,GuaCode,GuaTite,GuaValue from "64gua" where ID = ? )";
 constexpr std::string_view kByCodeSql = R"(select ID,GuaCode,GuaTite,GuaValue from "64gua" where GuaCode = ? )";
 
-std::optional<Hexagram> HexagramOf(const std::optional<Row>& row) {
-    if (!row) return std::nullopt;
-    const Row& r = *row;
+Result<Hexagram> HexagramOf(std::string_view sql, QueryParam key) {
+    const auto row = ReadOrOutcome([&] { return QueryFirstRow(DataFile::Tgcode, sql, {key}); });
+    if (!row) return row.Failure();
+    if (!*row) return Outcome::NothingFound();
+    const Row& r = **row;
     return Hexagram{static_cast<int>(r.at(0).number), std::string(Trim(r.at(1).text)), std::string(Trim(r.at(2).text)),
                     std::string(Trim(r.at(3).text))};
 }
@@ -33,18 +34,9 @@ int Draw(int low, int high) {
 
 } // namespace
 
-std::optional<Hexagram> HexagramById(int id) { return HexagramOf(QueryFirstRow(DataFile::Tgcode, kByIdSql, {id})); }
+Result<Hexagram> HexagramById(int id) { return HexagramOf(kByIdSql, static_cast<long long>(id)); }
 
-std::optional<Hexagram> HexagramByCode(std::string_view code) {
-    return HexagramOf(QueryFirstRow(DataFile::Tgcode, kByCodeSql, {code}));
-}
-
-std::string HexagramDataErrorMessage(std::string_view reason) {
-    const std::string path = DataFilePath(DataFile::Tgcode);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return "找不到数据文件“" + path + "”，无法读取卦象。";
-    return "无法读取数据文件“" + path + "”中的卦表 64gua：" + std::string(reason);
-}
+Result<Hexagram> HexagramByCode(std::string_view code) { return HexagramOf(kByCodeSql, code); }
 
 CoinFace TossCoin() { return Draw(0, 1) == 1 ? CoinFace::Obverse : CoinFace::Reverse; }
 

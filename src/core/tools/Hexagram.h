@@ -1,5 +1,7 @@
 #pragma once
 // The 64 hexagrams of the coin cast, read from the table 64gua of Tgcode.dll, and the coin tosses that make a cast.
+#include "core/base/Outcome.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -22,13 +24,10 @@ struct Hexagram {
     std::string text;  // GuaValue: the explanation
 };
 
-// The row of a key or of a code; nothing when the table has no such row.
-// Throws QueryError when Tgcode.dll or its table 64gua cannot be read.
-std::optional<Hexagram> HexagramById(int id);
-std::optional<Hexagram> HexagramByCode(std::string_view code);
-
-// The error box's text for a data failure of the hexagram look-ups: a missing file, or the reason it cannot be read.
-std::string HexagramDataErrorMessage(std::string_view reason);
+// The row of a key or of a code; nothing found when the table has no such row, the error outcome when Tgcode.dll
+// or its table 64gua cannot be read.
+Result<Hexagram> HexagramById(int id);
+Result<Hexagram> HexagramByCode(std::string_view code);
 
 // One toss of one coin, from a freshly seeded generator: a draw of 1 is the obverse, a draw of 0 the reverse.
 CoinFace TossCoin();

@@ -33,7 +33,7 @@ Outcome MeasurePhone(const std::string& phone) {
         return Outcome::Lines({phone, std::string(Trim((*row)[0].text)), std::string(Trim((*row)[1].text)),
                                std::string(Trim((*row)[2].text))});
     } catch (const QueryError& e) {
-        return Outcome::ErrorOf("无法读取手机号码测算数据（dream.dll 的 shouji 表）：" + std::string(e.what()));
+        return DataErrorOutcome(e);
     }
 }
 
