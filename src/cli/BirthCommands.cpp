@@ -11,6 +11,7 @@
 #include "core/house/DirectionWheel.h"
 #include "core/report/PrintedReport.h"
 #include "core/birth/BirthInput.h"
+#include "core/birth/ReportBirth.h"
 #include "core/chart/ChartError.h"
 #include "core/chart/ChartReportBlock.h"
 #include "core/house/HouseReport.h"
@@ -139,7 +140,7 @@ std::vector<Command> BirthCommands() {
                  const auto chosen = ChartOptionsOrUsage(*chart);
                  if (!chosen) return static_cast<int>(kUsage);
                  const ChartOptions& options = *chosen;
-                 auto resolved = ResolveBirth(WithHourItem(*input));
+                 auto resolved = ResolveChartBirth(WithHourItem(*input));
                  if (const auto* outcome = std::get_if<Outcome>(&resolved)) return Emit(*outcome);
                  const auto& b = std::get<Birth>(resolved);
                  if (options.IsDefault())
@@ -154,7 +155,7 @@ std::vector<Command> BirthCommands() {
          },
          [](Fields fields, const ChartOptions& commandOptions) {
              const ChartOptions options = LineChartOptions(fields, commandOptions);
-             auto resolved = ResolveBirth(BirthOf(fields, nullptr));
+             auto resolved = ResolveChartBirth(BirthOf(fields, nullptr));
              if (const auto* outcome = std::get_if<Outcome>(&resolved))
                  throw LineFailure{outcome->message, ExitCodeOf(*outcome)};
              const auto& b = std::get<Birth>(resolved);

@@ -7,6 +7,7 @@
 
 #include "core/bazi/DetailedChart.h"
 #include "core/base/Clock.h"
+#include "core/birth/ReportBirth.h"
 #include "core/chart/ChartError.h"
 #include "core/report/PrintedReport.h"
 
@@ -87,7 +88,7 @@ std::vector<Command> DetailedChartCommands() {
              auto files = AddReportFileOptions(app);
              return [input, args, chartOptions, flowOption, files] {
                  const BirthInput birth = WithHourItem(*input);
-                 auto resolved = ResolveBirth(birth);
+                 auto resolved = ResolveChartBirth(birth);
                  if (const auto* outcome = std::get_if<Outcome>(&resolved)) return Emit(*outcome);
                  DetailedChartOptions options;
                  try {
@@ -128,7 +129,7 @@ std::vector<Command> DetailedChartCommands() {
                  if (f.key == "flowYear") flowYear = IntOf(f, std::pair{kFirstChartFlowYear, kLastChartFlowYear});
                  else birthFields.push_back(f);
              }
-             auto resolved = ResolveBirth(BirthOf(birthFields, nullptr));
+             auto resolved = ResolveChartBirth(BirthOf(birthFields, nullptr));
              if (const auto* outcome = std::get_if<Outcome>(&resolved))
                  throw LineFailure{outcome->message, ExitCodeOf(*outcome)};
              DetailedChart chart;

@@ -1,4 +1,5 @@
 // The 八字简析 command when the bone-weight data cannot be read: the error box names the file, the pane keeps its text.
+// Both reports when Tgcode.dll cannot be read: an error box naming it rather than a chart with blank pieces.
 // The birthplace of precise charting when the place table cannot be read: the error box says which file and why.
 #include "app_test_support.h"
 
@@ -110,6 +111,28 @@ private slots:
         QCOMPARE(messages_[0].kind, MessageKind::Error);
         QCOMPARE(QString::fromStdString(messages_[0].text), QString("无法读取数据文件 Tgcode.dll：文件已损坏"));
         QCOMPARE(messages_.owners[0], static_cast<QWidget*>(&d));
+    }
+
+    void reportsWithADamagedReferenceFile() {
+        TFrmmain w;
+        w.show();
+        QTest::mouseClick(w.ui().RzButton22, Qt::LeftButton);
+        const QString before = w.ui().Memo1->toPlainText();
+        QVERIFY(before.contains("十神："));
+        QVERIFY(messages_.empty());
+
+        std::ofstream(Folder() / FileNameOf(DataFile::Tgcode), std::ios::binary | std::ios::trunc)
+            << std::string(4096, '\x5a');
+        CloseDataConnections();
+        for (QPushButton* report : {w.ui().RzButton22, w.ui().RzButton1}) {
+            messages_.clear();
+            QTest::mouseClick(report, Qt::LeftButton);
+            QCOMPARE(messages_.size(), size_t(1));
+            QCOMPARE(messages_[0].kind, MessageKind::Error);
+            QCOMPARE(QString::fromStdString(messages_[0].text), QString("无法读取数据文件 Tgcode.dll：文件已损坏"));
+            QCOMPARE(messages_.owners[0], static_cast<QWidget*>(&w));
+            QCOMPARE(w.ui().Memo1->toPlainText(), before);
+        }
     }
 
     void fileWithoutReadPermission() {

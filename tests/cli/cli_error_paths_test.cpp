@@ -73,13 +73,17 @@ TEST(CliErrorPaths, ExitCodeAndMessagePerCommand) {
         {{"pillars", "--minute", "60"}, Data::All, 1, "“60”"},
         {{"bazi", "--year", "1900", "--month", "1", "--day", "30"}, Data::All, 1, "1900年1月31日"},
         {{"house", "--calendar", "农历", "--year", "2023", "--month", "3", "--day", "30"}, Data::All, 1, "农历"},
-        // Data files: a look-up without its file is the empty text; a table the command needs whole is a failure.
+        // Data files: a single look-up without its file is the empty text; a table the command needs whole, or a
+        // report or chart that names things from it, is a failure naming the file.
         {{"jq", "2024"}, Data::NoTgcode, 1, "Tgcode.dll"},
         {{"boneweight", "1990", "5", "5", "12"}, Data::NoDream, 1, "dream.dll"},
         {{"bazi"}, Data::NoDream, 1, "dream.dll"},
         {{"lookup", "nayin", "甲子"}, Data::NoTgcode, 0, ""},
-        {{"house"}, Data::NoTgcode, 0, ""},
-        {{"bazi"}, Data::NoTgcode, 0, ""},
+        {{"house"}, Data::NoTgcode, 1, "无法读取数据文件 Tgcode.dll：文件不存在"},
+        {{"bazi"}, Data::NoTgcode, 1, "无法读取数据文件 Tgcode.dll：文件不存在"},
+        {{"pillars", "--json"}, Data::NoTgcode, 1, "无法读取数据文件 Tgcode.dll：文件不存在"},
+        {{"chart"}, Data::NoTgcode, 1, "无法读取数据文件 Tgcode.dll：文件不存在"},
+        {{"bazi", "--year", ""}, Data::NoTgcode, 2, "请选择出生年!"},
     };
     for (const auto& c : cases) {
         std::string what;
@@ -115,6 +119,9 @@ TEST(CliErrorPaths, DamagedDataFolderNamesTheFileAndTheReason) {
         {{"hexagram", "--id", "0"}, "", "", damaged + "\n", 1},
         {{"article", "a1"}, "", "", missing + "\n", 1},
         {{"batch", "bazi"}, "{\"place\":\"北京\"}\n", "{\"error\":\"" + damaged + "\",\"exit\":1}\n", "", 1},
+        {{"pillars"}, "", "", damaged + "\n", 1},
+        {{"batch", "pillars"}, "{}\n", "{\"error\":\"" + damaged + "\",\"exit\":1}\n", "", 1},
+        {{"batch", "chart"}, "{}\n", "{\"error\":\"" + damaged + "\",\"exit\":1}\n", "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());

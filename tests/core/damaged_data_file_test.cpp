@@ -56,12 +56,14 @@ void ExpectFailsAsMissing(DataFile damaged) {
         EXPECT_EQ(ElementOfCharacter("甲"), "");
         EXPECT_EQ(TenGodOf("甲丙"), "");
         EXPECT_EQ(NayinOf("甲子"), "");
-        // The reports still show, with the look-up texts empty.
-        const Outcome bazi = WriteFourPillarsReport(DefaultBirth());
-        ASSERT_EQ(bazi.kind, Outcome::Kind::Report);
-        EXPECT_EQ(bazi.lines.at(6), "胎元：丁卯()");
-        EXPECT_EQ(WriteHouseReport(DefaultBirth(), HouseMode::FengShui).kind, Outcome::Kind::Report);
-        EXPECT_EQ(WriteHouseReport(DefaultBirth(), HouseMode::XuanKong).kind, Outcome::Kind::Report);
+        // The reports name things from it: each fails naming the file, rather than show those pieces blank.
+        for (const Outcome& report : {WriteFourPillarsReport(DefaultBirth()),
+                                      WriteHouseReport(DefaultBirth(), HouseMode::FengShui),
+                                      WriteHouseReport(DefaultBirth(), HouseMode::XuanKong)}) {
+            EXPECT_EQ(report.kind, Outcome::Kind::Error);
+            EXPECT_TRUE(report.message.starts_with("无法读取数据文件 Tgcode.dll：")) << report.message;
+            EXPECT_TRUE(report.lines.empty());
+        }
     }
     if (damaged == DataFile::Dream) {
         EXPECT_EQ(BoneWeightLine("1990", "5", "5", "12", BoneWeightKind::Weight), std::nullopt);

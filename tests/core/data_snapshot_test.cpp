@@ -34,10 +34,10 @@ void ReplaceTgcode(const TempDataFolder& folder, std::string_view nayinOfJiaZi, 
     std::filesystem::rename(fresh, path);
 }
 
-// The year's na-yin line of the house report for the default birth, 1990-01-01, a 己巳 year.
+// The year's na-yin line of the house report for the default birth, 1990-01-01, a 己巳 year; the error otherwise.
 std::string YearNayinLine() {
     const auto out = WriteHouseReport(BirthInput{}, HouseMode::XuanKong);
-    EXPECT_TRUE(out.IsReport()) << out.message;
+    if (!out.IsReport()) return out.message;
     for (const auto& line : out.lines)
         if (line.starts_with("年纳音：")) return line;
     return "no line";
@@ -50,7 +50,7 @@ TEST(DataSnapshot, FileReplacedOrRemovedBetweenTwoCommandsIsNoticed) {
     ReplaceTgcode(folder, "海中金", "新的纳音");
     EXPECT_EQ(YearNayinLine(), "年纳音：新的纳音");
     std::filesystem::remove(folder.PathOf(DataFile::Tgcode));
-    EXPECT_EQ(YearNayinLine(), "年纳音：");
+    EXPECT_EQ(YearNayinLine(), "无法读取数据文件 Tgcode.dll：文件不存在");
     ReplaceTgcode(folder, "海中金", "又一个");
     EXPECT_EQ(YearNayinLine(), "年纳音：又一个");
 }

@@ -22,12 +22,10 @@ namespace fs = std::filesystem;
 // Line indices of the report.
 constexpr size_t kStartAgeLine = 7;
 constexpr size_t kPillarsLine = 9;
-constexpr size_t kElementsLine = 13;
 constexpr size_t kAgeHeaderLine = 18;
 constexpr size_t kStartYearsLine = 19;
 constexpr size_t kFirstYearRow = 21;
 constexpr size_t kFirstMinorLuckRow = 32;
-constexpr size_t kCountLine = 52;
 constexpr size_t kBoneWeightLine = 55;
 constexpr size_t kPersonalityLine = 61;
 
@@ -182,18 +180,19 @@ TEST(FourPillarsReport, LateNightBirth) {
     EXPECT_EQ(Line(early, kPillarsLine), Line(late, kPillarsLine));
 }
 
-// Without Tgcode.dll the ten gods, elements and na-yin are empty and nothing is counted; the report still shows.
-TEST(FourPillarsReport, WithoutTgcode) {
+// Without Tgcode.dll the chart cannot name its ten gods, elements and na-yin: an error naming the file, no lines;
+// a missing input is still asked for first.
+TEST(FourPillarsReport, WithoutTgcodeIsAnErrorNamingTheFile) {
     test::ScopedClock today(InYear(2026));
     test::TempDataFolder folder;
     folder.CopyDataFiles({DataFile::Dream, DataFile::MerrowFile, DataFile::MerrowBirth});
-    const auto lines = ReportLines(BirthInput{});
-    ASSERT_EQ(lines.size(), 67u);
-    EXPECT_EQ(lines[6], "胎元：丁卯()");
-    EXPECT_EQ(lines[8], "十神：      日元   ");
-    EXPECT_EQ(lines[kElementsLine], "五行：         ");
-    EXPECT_EQ(lines[kCountLine], "八字五行个数：金:占0个, 木:占0个, 水:占0个, 火:占0个, 土:占0个");
-    EXPECT_EQ(lines[kBoneWeightLine], "你的骨重为：4两2钱");
+    const Outcome out = WriteFourPillarsReport(BirthInput{});
+    EXPECT_EQ(out.kind, Outcome::Kind::Error);
+    EXPECT_EQ(out.message, "无法读取数据文件 Tgcode.dll：文件不存在");
+    EXPECT_TRUE(out.lines.empty());
+    BirthInput noYear;
+    noYear.year = "";
+    EXPECT_EQ(WriteFourPillarsReport(noYear).kind, Outcome::Kind::Prompt);
 }
 
 // Without dream.dll the report cannot be finished: an error naming the file, no report lines.

@@ -166,18 +166,16 @@ TEST(HouseReport, FirstAndLastDaysOfTheLunarTable) {
     EXPECT_EQ(Line(ReportLines(Gregorian("2100", "12", "31")), 2), "农历：庚申(猴年)十二月初一");
 }
 
-// Without Tgcode.dll the na-yin is empty and the report goes on.
-TEST(HouseReport, NayinEmptyWithoutItsDataFile) {
+// Without Tgcode.dll the year's na-yin cannot be named: both modes fail naming the file, with no lines.
+TEST(HouseReport, WithoutTheNayinTableIsAnErrorNamingTheFile) {
     test::ScopedClock today(On(2026));
-    std::vector<std::string> lines;
-    {
-        test::TempDataFolder empty;
-        lines = ReportLines(BirthInput{});
+    test::TempDataFolder empty;
+    for (HouseMode mode : {HouseMode::FengShui, HouseMode::XuanKong}) {
+        const Outcome out = WriteHouseReport(BirthInput{}, mode);
+        EXPECT_EQ(out.kind, Outcome::Kind::Error);
+        EXPECT_EQ(out.message, "无法读取数据文件 Tgcode.dll：文件不存在");
+        EXPECT_TRUE(out.lines.empty());
     }
-
-    ASSERT_EQ(lines.size(), 103u);
-    EXPECT_EQ(lines[6], "年纳音：");
-    EXPECT_EQ(lines[10], kWestLineKun);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/shell/MessageSink.h"
 #include "app/shell/OutcomeDisplay.h"
 #include "core/base/Clock.h"
+#include "core/birth/ReportBirth.h"
 #include "core/chart/ChartError.h"
 #include "render/DetailedChartPicture.h"
 
@@ -137,7 +138,7 @@ void DetailedChartWindow::Compute() {
     in.day = day->text().toStdString();
     in.hour = hour->currentText().toStdString();
     in.minute = minute->text().toStdString();
-    auto resolved = ResolveBirth(in);
+    auto resolved = ResolveChartBirth(in);
     if (const auto* outcome = std::get_if<Outcome>(&resolved)) {
         ShowOutcomeOver(this, *outcome);
         return;

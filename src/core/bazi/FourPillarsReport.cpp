@@ -8,6 +8,7 @@
 #include "core/chart/ChartReportBlock.h"
 #include "core/bazi/Personality.h"
 #include "core/birth/BirthHeader.h"
+#include "core/birth/ReportBirth.h"
 #include "core/calendar/CharacterElement.h"
 #include "core/calendar/Nayin.h"
 #include "core/calendar/StemBranch.h"
@@ -91,7 +92,7 @@ std::string CountElements(std::string_view elementRow) {
 
 Outcome WriteFourPillarsReport(const BirthInput& input, const ChartOptions& options) {
     const DataSnapshot snapshot; // the data files as they lie now, checked once
-    auto resolved = ResolveBirth(input);
+    auto resolved = ResolveChartBirth(input);
     if (auto* outcome = std::get_if<Outcome>(&resolved)) return std::move(*outcome);
     const Birth& b = std::get<Birth>(resolved);
 

@@ -1,4 +1,5 @@
 #include "core/calendar/CharacterElement.h"
+#include "core/calendar/CycleReferenceTables.h"
 
 #include "core/base/DateText.h"
 #include "core/store/ReferenceTable.h"
@@ -95,5 +96,7 @@ std::string ElementOfCharacter(EarthlyBranch branch) {
     return TextFromTable<ElementTable>(
         DataFile::Tgcode, [&](const ElementTable& t) { return t.byBranch[static_cast<size_t>(branch.Index())]; });
 }
+
+void LoadElementTable() { ReferenceTable<ElementTable>(DataFile::Tgcode); }
 
 } // namespace orvane

@@ -1,4 +1,5 @@
 #include "core/calendar/Nayin.h"
+#include "core/calendar/CycleReferenceTables.h"
 
 #include "core/store/KeyedTexts.h"
 #include "core/store/ReferenceTable.h"
@@ -35,5 +36,7 @@ std::string NayinOf(SixtyCycle cycle) {
     return TextFromTable<NayinTable>(DataFile::Tgcode,
                                      [&](const NayinTable& t) { return t.byCycle[static_cast<size_t>(cycle.Index())]; });
 }
+
+void LoadNayinTable() { ReferenceTable<NayinTable>(DataFile::Tgcode); }
 
 } // namespace orvane

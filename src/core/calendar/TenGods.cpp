@@ -1,4 +1,5 @@
 #include "core/calendar/TenGods.h"
+#include "core/calendar/CycleReferenceTables.h"
 
 #include "core/store/KeyedTexts.h"
 #include "core/store/ReferenceTable.h"
@@ -43,5 +44,7 @@ std::string TenGodOf(HeavenlyStem dayStem, HeavenlyStem other) {
         return t.byStems[static_cast<size_t>(dayStem.Index() * HeavenlyStem::kCount + other.Index())];
     });
 }
+
+void LoadTenGodTable() { ReferenceTable<TenGodTable>(DataFile::Tgcode); }
 
 } // namespace orvane

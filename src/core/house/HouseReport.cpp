@@ -5,6 +5,7 @@
 
 #include "core/bazi/FourPillars.h"
 #include "core/birth/BirthHeader.h"
+#include "core/birth/ReportBirth.h"
 #include "core/calendar/LunarMansions.h"
 #include "core/calendar/Nayin.h"
 #include "core/calendar/StemBranch.h"
@@ -32,7 +33,7 @@ void Append(std::vector<std::string>& lines, std::initializer_list<std::string_v
 
 Outcome WriteHouseReport(const BirthInput& input, HouseMode mode, const ChartOptions& options) {
     const DataSnapshot snapshot; // the data files as they lie now, checked once
-    auto resolved = ResolveBirth(input);
+    auto resolved = ResolveHouseBirth(input);
     if (auto* outcome = std::get_if<Outcome>(&resolved)) return std::move(*outcome);
     const Birth& b = std::get<Birth>(resolved);
 
