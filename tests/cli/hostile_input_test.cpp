@@ -162,8 +162,9 @@ void ExpectRunsAsWithoutTgcode(const std::function<CliRun(const std::vector<std:
     EXPECT_EQ(nayin.out, "\n") << nayin;
     for (const char* report : {"bazi", "house"}) {
         const CliRun r = run({report});
-        EXPECT_EQ(r.exit, 0) << r;
-        EXPECT_EQ(r.out.rfind("年龄：", 0), 0u) << r;
+        EXPECT_EQ(r.exit, 1) << r;
+        EXPECT_TRUE(r.out.empty()) << r;
+        EXPECT_EQ(r.err.rfind("无法读取数据文件 Tgcode.dll：", 0), 0u) << r;
     }
     const CliRun jq = run({"jq", "2024"});
     EXPECT_EQ(jq.exit, 1) << jq;
