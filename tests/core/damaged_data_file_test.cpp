@@ -89,6 +89,25 @@ TEST(DamagedDataFile, FailsAsAMissingFileAndNeverHangs) {
         }
 }
 
+// A Tgcode.dll that lacks one table: the 八字 report needs all three it names things from, the house report only
+// the na-yin; each names the missing table.
+TEST(DamagedDataFile, EachReportNeedsTheTablesItNamesThingsFrom) {
+    for (const char* table : {"Shishen", "jiazi", "hzwh"}) {
+        SCOPED_TRACE(table);
+        test::TempDataFolder folder;
+        for (DataFile f : kAllDataFiles) fs::copy_file(kBuiltFolder / FileNameOf(f), folder.PathOf(f));
+        fs::permissions(folder.PathOf(DataFile::Tgcode), fs::perms::owner_write, fs::perm_options::add);
+        SQLite::Database(folder.PathOf(DataFile::Tgcode).string(), SQLite::OPEN_READWRITE)
+            .exec(std::string("drop table ") + table);
+        CloseDataConnections();
+        const std::string missing = std::string("无法读取数据文件 Tgcode.dll：缺少表 ") + table;
+        EXPECT_EQ(WriteFourPillarsReport(DefaultBirth()).message, missing);
+        const Outcome house = WriteHouseReport(DefaultBirth(), HouseMode::FengShui);
+        if (table == std::string("jiazi")) EXPECT_EQ(house.message, missing);
+        else EXPECT_TRUE(house.IsReport()) << house.message;
+    }
+}
+
 // Root reads any file whatever its mode, so as root this test runs itself again as an unprivileged user.
 TEST(DamagedDataFile, FileWithoutReadPermission) {
     if (::geteuid() == 0) {

@@ -1,6 +1,8 @@
 #include "core/birth/ReportBirth.h"
 
-#include "core/calendar/CycleReferenceTables.h"
+#include "core/calendar/CharacterElement.h"
+#include "core/calendar/Nayin.h"
+#include "core/calendar/TenGods.h"
 #include "core/store/Query.h"
 
 #include <initializer_list>

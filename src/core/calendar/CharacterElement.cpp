@@ -1,5 +1,4 @@
 #include "core/calendar/CharacterElement.h"
-#include "core/calendar/CycleReferenceTables.h"
 
 #include "core/base/DateText.h"
 #include "core/store/ReferenceTable.h"

@@ -14,5 +14,7 @@ std::string ElementOfCharacter(std::string_view character);
 // The same for the cycle types, as the chart asks them many times over.
 std::string ElementOfCharacter(HeavenlyStem stem);
 std::string ElementOfCharacter(EarthlyBranch branch);
+// Reads the table now, so that a report can fail before it asks; throws QueryError when it cannot be read.
+void LoadElementTable();
 
 } // namespace orvane

@@ -11,5 +11,7 @@ namespace orvane {
 std::string NayinOf(std::string_view pillar);
 // The same for the cycle type, as the chart asks it many times over.
 std::string NayinOf(SixtyCycle cycle);
+// Reads the table now, so that a report can fail before it asks; throws QueryError when it cannot be read.
+void LoadNayinTable();
 
 } // namespace orvane

@@ -1,5 +1,4 @@
 #include "core/calendar/TenGods.h"
-#include "core/calendar/CycleReferenceTables.h"
 
 #include "core/store/KeyedTexts.h"
 #include "core/store/ReferenceTable.h"

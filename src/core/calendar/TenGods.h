@@ -11,5 +11,7 @@ namespace orvane {
 std::string TenGodOf(std::string_view stemPair);
 // The same for the cycle types, as the chart asks it many times over.
 std::string TenGodOf(HeavenlyStem dayStem, HeavenlyStem other);
+// Reads the table now, so that a report can fail before it asks; throws QueryError when it cannot be read.
+void LoadTenGodTable();
 
 } // namespace orvane
