@@ -1,9 +1,11 @@
 // The 八字简析 command when the bone-weight data cannot be read: the error box names the file, the pane keeps its text.
-// Both reports when Tgcode.dll cannot be read: an error box naming it rather than a chart with blank pieces.
+// Both reports and 命盘详解 when Tgcode.dll cannot be read: an error box naming it rather than a chart with blank
+// pieces.
 // The birthplace of precise charting when the place table cannot be read: the error box says which file and why.
 #include "app_test_support.h"
 
 #include "app/bazi/ChartSettingsDialog.h"
+#include "app/bazi/DetailedChartWindow.h"
 #include "app/shell/Unt_Main.h"
 #include "ui_TFrmmain.h"
 
@@ -133,6 +135,17 @@ private slots:
             QCOMPARE(messages_.owners[0], static_cast<QWidget*>(&w));
             QCOMPARE(w.ui().Memo1->toPlainText(), before);
         }
+        // 命盘详解 fails as it opens: the box waits until the window is on screen, then stands over it.
+        messages_.clear();
+        OpenDetailedChartWindow(&w, BirthInput{});
+        auto* chart = w.findChild<DetailedChartWindow*>();
+        QVERIFY(chart);
+        QVERIFY(chart->isVisible());
+        QVERIFY(messages_.empty());
+        QTRY_COMPARE(messages_.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(messages_[0].text), QString("无法读取数据文件 Tgcode.dll：文件已损坏"));
+        QCOMPARE(messages_.owners[0], static_cast<QWidget*>(chart));
+        QVERIFY(!chart->Chart());
     }
 
     void fileWithoutReadPermission() {

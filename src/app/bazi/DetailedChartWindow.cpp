@@ -18,7 +18,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace orvane::app {
 
@@ -126,10 +129,23 @@ DetailedChartWindow::DetailedChartWindow(QWidget* owner, const BirthInput& start
     QSize size = render::kDetailedChartSize + QSize(24, 90);
     if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 0.92);
     resize(size);
-    Compute();
+    untold_ = Cast();
 }
 
 void DetailedChartWindow::Compute() {
+    if (const auto failure = Cast()) ShowOutcomeOver(this, *failure);
+}
+
+void DetailedChartWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!untold_) return;
+    // After the window is mapped, so that the box stands in front of it, centred on it.
+    QTimer::singleShot(0, this, [this] {
+        if (const auto failure = std::exchange(untold_, std::nullopt)) ShowOutcomeOver(this, *failure);
+    });
+}
+
+std::optional<Outcome> DetailedChartWindow::Cast() {
     BirthInput in;
     in.sex = sex->currentText().toStdString();
     in.calendar = calendar->currentText().toStdString();
@@ -139,20 +155,17 @@ void DetailedChartWindow::Compute() {
     in.hour = hour->currentText().toStdString();
     in.minute = minute->text().toStdString();
     auto resolved = ResolveChartBirth(in);
-    if (const auto* outcome = std::get_if<Outcome>(&resolved)) {
-        ShowOutcomeOver(this, *outcome);
-        return;
-    }
+    if (auto* outcome = std::get_if<Outcome>(&resolved)) return std::move(*outcome);
     DetailedChartOptions options;
     if (startAge->currentIndex() == 2) options.chart = precise_;
     else if (startAge->currentIndex() == 1) options.chart.startAge = StartAgeMethod::Minutes;
     try {
         chart_ = DetailedChartOf(std::get<Birth>(resolved), options);
     } catch (const ChartError& e) {
-        ShowMessage({"错误", e.what(), MessageKind::Error});
-        return;
+        return Outcome::ErrorOf(e.what());
     }
     ShowFlowYear();
+    return std::nullopt;
 }
 
 void DetailedChartWindow::ShowFlowYear() {

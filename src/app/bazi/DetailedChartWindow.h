@@ -1,6 +1,7 @@
 #pragma once
 // 命盘详解: the detailed chart of a birth, drawn. Not modal; several may be open, each destroyed when closed.
 #include "app/shell/WindowRegistry.h"
+#include "core/base/Outcome.h"
 #include "core/bazi/DetailedChart.h"
 #include "core/birth/BirthInput.h"
 
@@ -62,14 +63,19 @@ public:
 protected:
     // Escape closes the window, as it closes the program's dialogs.
     void keyPressEvent(QKeyEvent* event) override;
+    // A prompt or error met while the window was built is shown over it once it is on screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Casts the chart of the inputs; the prompt or error instead when there is none, the chart kept.
+    std::optional<Outcome> Cast();
     void ShowFlowYear();
     void SaveClicked();
 
     std::optional<DetailedChart> chart_;
     ChartOptions precise_; // what 精确排盘 casts by
     std::optional<FlowYear> flow_;
+    std::optional<Outcome> untold_; // met while the window was built, before it could own a message box
 };
 
 void OpenDetailedChartWindow(QWidget* owner, const BirthInput& start);
